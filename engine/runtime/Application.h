@@ -10,6 +10,7 @@
 //   7 end-of-frame waits, deferred destruction, systems' OnFrameEnd
 // One Application is current at a time; tests make one per test.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,11 @@ public:
 
     std::size_t PhaseCount(int phase) const;
 
+    // Runs `fn` while this application is destroyed, after its objects, routines and tasks are
+    // gone; the last one added runs first. State that belongs to one run (game singletons) resets
+    // here, so the next Application starts clean.
+    void AddShutdownCallback(std::function<void()> fn) { shutdownCallbacks_.push_back(std::move(fn)); }
+
 private:
     void ProcessStarts();
     void RunPhase(int phase);
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<detail::Scheduler> scheduler_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::function<void()>> shutdownCallbacks_;
 
     std::vector<Component*> phases_[3];
     int holes_[3] = {0, 0, 0};
