@@ -10,7 +10,11 @@ engine::Routine AfterFrames(int frameCount, DelayManager::Callback callback, det
 
 engine::Routine AfterCustomWait(std::shared_ptr<CustomYieldInstruction> wait, DelayManager::Callback callback,
                                 detail::OwnerGuard owner) {
-    if (wait) co_await engine::WaitWhile{[wait] { return wait->KeepWaiting(); }};
+    if (wait) {
+        // A named awaiter: GCC 12 destroys a temporary operand of co_await twice.
+        engine::WaitWhile keepWaiting{[wait] { return wait->KeepWaiting(); }};
+        co_await keepWaiting;
+    }
     owner.Run(callback);
 }
 
