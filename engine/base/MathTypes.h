@@ -21,26 +21,56 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1.401298e-45f;  // smallest positive (denormal) float
 
 namespace vec2 {
-constexpr Vector2 Zero() { return Vector2(0.0f, 0.0f); }
-constexpr Vector2 One() { return Vector2(1.0f, 1.0f); }
-constexpr Vector2 Up() { return Vector2(0.0f, 1.0f); }
-constexpr Vector2 Down() { return Vector2(0.0f, -1.0f); }
-constexpr Vector2 Right() { return Vector2(1.0f, 0.0f); }
-constexpr Vector2 Left() { return Vector2(-1.0f, 0.0f); }
+constexpr Vector2 Zero() {
+    return Vector2(0.0f, 0.0f);
+}
+constexpr Vector2 One() {
+    return Vector2(1.0f, 1.0f);
+}
+constexpr Vector2 Up() {
+    return Vector2(0.0f, 1.0f);
+}
+constexpr Vector2 Down() {
+    return Vector2(0.0f, -1.0f);
+}
+constexpr Vector2 Right() {
+    return Vector2(1.0f, 0.0f);
+}
+constexpr Vector2 Left() {
+    return Vector2(-1.0f, 0.0f);
+}
 }  // namespace vec2
 
 namespace vec3 {
-constexpr Vector3 Zero() { return Vector3(0.0f, 0.0f, 0.0f); }
-constexpr Vector3 One() { return Vector3(1.0f, 1.0f, 1.0f); }
-constexpr Vector3 Up() { return Vector3(0.0f, 1.0f, 0.0f); }
-constexpr Vector3 Down() { return Vector3(0.0f, -1.0f, 0.0f); }
-constexpr Vector3 Forward() { return Vector3(0.0f, 0.0f, 1.0f); }
-constexpr Vector3 Back() { return Vector3(0.0f, 0.0f, -1.0f); }
-constexpr Vector3 Right() { return Vector3(1.0f, 0.0f, 0.0f); }
-constexpr Vector3 Left() { return Vector3(-1.0f, 0.0f, 0.0f); }
+constexpr Vector3 Zero() {
+    return Vector3(0.0f, 0.0f, 0.0f);
+}
+constexpr Vector3 One() {
+    return Vector3(1.0f, 1.0f, 1.0f);
+}
+constexpr Vector3 Up() {
+    return Vector3(0.0f, 1.0f, 0.0f);
+}
+constexpr Vector3 Down() {
+    return Vector3(0.0f, -1.0f, 0.0f);
+}
+constexpr Vector3 Forward() {
+    return Vector3(0.0f, 0.0f, 1.0f);
+}
+constexpr Vector3 Back() {
+    return Vector3(0.0f, 0.0f, -1.0f);
+}
+constexpr Vector3 Right() {
+    return Vector3(1.0f, 0.0f, 0.0f);
+}
+constexpr Vector3 Left() {
+    return Vector3(-1.0f, 0.0f, 0.0f);
+}
 }  // namespace vec3
 
 // Quaternion(w, x, y, z) in GLM's constructor order.
-constexpr Quaternion QuaternionIdentity() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+constexpr Quaternion QuaternionIdentity() {
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 }  // namespace engine
