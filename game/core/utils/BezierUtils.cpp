@@ -1,0 +1,37 @@
+#include "game/core/utils/BezierUtils.h"
+
+#include <cmath>
+
+#include "engine/base/Mathf.h"
+#include "engine/base/VectorMath.h"
+#include "engine/object/Transform.h"
+
+namespace Quorvin {
+
+BezierDataInfo BezierData::Info() const {
+    BezierDataInfo info;
+    if (Point1) info.Point1 = Point1->Position();
+    if (Point2) info.Point2 = Point2->Position();
+    if (Point3) info.Point3 = Point3->Position();
+    info.Amount = Amount;
+    return info;
+}
+
+engine::Vector3 BezierUtils::GetPoint(const BezierDataInfo& info, float t) {
+    t = engine::Mathf::Clamp01(t);
+    return engine::vec3::Lerp(engine::vec3::Lerp(info.Point1, info.Point2, t),
+                              engine::vec3::Lerp(info.Point2, info.Point3, t), t);
+}
+
+std::vector<engine::Vector3> BezierUtils::GetBezierPoints(const BezierDataInfo& info, float percentage) {
+    if (info.Amount <= 0) return {};
+    const int count = static_cast<int>(std::floor(engine::Mathf::Clamp01(percentage) * info.Amount));
+    if (count < 1) return {};
+    std::vector<engine::Vector3> points(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        points[static_cast<std::size_t>(i)] = GetPoint(info, 0.01f + static_cast<float>(i) / info.Amount);
+    points.back() = GetPoint(info, percentage + 0.011f);
+    return points;
+}
+
+}  // namespace Quorvin

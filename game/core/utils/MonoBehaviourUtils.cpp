@@ -1,0 +1,52 @@
+#include "game/core/utils/MonoBehaviourUtils.h"
+
+#include <deque>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+
+namespace Quorvin {
+
+std::string MonoBehaviourUtils::OriginalName(std::string_view name) {
+    static constexpr std::string_view kClone = "(Clone)";
+    std::string out(name);
+    for (std::size_t at = out.find(kClone); at != std::string::npos; at = out.find(kClone, at))
+        out.erase(at, kClone.size());
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    std::size_t begin = 0, end = out.size();
+    while (begin < end && isSpace(out[begin]))
+        ++begin;
+    while (end > begin && isSpace(out[end - 1]))
+        --end;
+    return out.substr(begin, end - begin);
+}
+
+std::string MonoBehaviourUtils::OriginalName(const engine::Object* object) {
+    return object ? OriginalName(object->Name()) : std::string();
+}
+
+engine::Transform* MonoBehaviourUtils::FindDeepChild(engine::Transform* parent, std::string_view name) {
+    if (!parent) return nullptr;
+    std::deque<engine::Transform*> queue{parent};
+    while (!queue.empty()) {
+        engine::Transform* t = queue.front();
+        queue.pop_front();
+        if (t->Name() == name) return t;
+        for (int i = 0; i < t->ChildCount(); ++i)
+            queue.push_back(t->GetChild(i));
+    }
+    return nullptr;
+}
+
+engine::Transform* MonoBehaviourUtils::FindChildRecursively(engine::Transform* transform,
+                                                            std::string_view text) {
+    if (!transform || !transform->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    if (transform->Name().find(text) != std::string::npos) return transform;
+    for (int i = 0; i < transform->ChildCount(); ++i)
+        if (engine::Transform* found = FindChildRecursively(transform->GetChild(i), text)) return found;
+    return nullptr;
+}
+
+}  // namespace Quorvin
