@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
 #include "engine/runtime/Application.h"
 
 namespace {
