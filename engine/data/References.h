@@ -46,6 +46,8 @@ public:
     Trackable* Find(std::int64_t id) const;
     // -1 when the object is not in the table.
     std::int64_t IdOf(const Trackable* object) const;
+    const std::unordered_map<const Trackable*, std::int64_t>& Ids() const { return ids_; }
+    std::size_t Size() const { return byId_.size(); }
     void Clear();
 
     Trackable* Resolve(ReadContext& ctx, const nlohmann::json& node) override;
