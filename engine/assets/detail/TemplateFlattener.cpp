@@ -181,18 +181,19 @@ void TemplateFlattener::RewritePathRefs(nlohmann::json& value,
     }
 }
 
-void TemplateFlattener::ApplyOverrides(Instance& inst, const nlohmann::json& overrides,
-                                       const std::string& instanceName) {
+void TemplateFlattener::ApplyOverrides(const Instance& inst, nlohmann::json& copy,
+                                       const nlohmann::json& overrides, const std::string& instanceName) {
     ctx_.SetObject(instanceName, "nested template");
     if (!overrides.is_object()) {
         ctx_.Warn("\"overrides\" must be an object of path: fields");
         return;
     }
     std::unordered_map<std::int64_t, nlohmann::json*> index;
-    IndexById(inst.copy, index);
+    IndexById(copy, index);
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         auto target = inst.map.find(it.key());
-        nlohmann::json* node = target == inst.map.end() ? nullptr : index[target->second];
+        auto at = target == inst.map.end() ? index.end() : index.find(target->second);
+        nlohmann::json* node = at == index.end() ? nullptr : at->second;
         if (!node) {
             ctx_.Warn("override '" + it.key() + "' names no object of the nested template; ignored");
             continue;
@@ -230,7 +231,7 @@ void TemplateFlattener::Expand(nlohmann::json& node) {
     Instance& inst = found->second;
     nlohmann::json result = std::move(inst.copy);
     const std::string name = NameOf(node);
-    if (auto it = node.find("overrides"); it != node.end()) ApplyOverrides(inst, *it, name);
+    if (auto it = node.find("overrides"); it != node.end()) ApplyOverrides(inst, result, *it, name);
     for (const char* key : {"name", "active", "layer", "tag"})
         if (auto it = node.find(key); it != node.end()) result[key] = *it;
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {

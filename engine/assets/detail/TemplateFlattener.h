@@ -57,7 +57,8 @@ private:
     void Prepare(nlohmann::json& node, std::unordered_map<std::string, std::int64_t>& paths);
     void RewritePathRefs(nlohmann::json& value, const std::unordered_map<std::string, std::int64_t>& paths);
     void Expand(nlohmann::json& node);
-    void ApplyOverrides(Instance& inst, const nlohmann::json& overrides, const std::string& instanceName);
+    void ApplyOverrides(const Instance& inst, nlohmann::json& copy, const nlohmann::json& overrides,
+                        const std::string& instanceName);
 
     ReadContext& ctx_;
     NestedLoader loader_;
