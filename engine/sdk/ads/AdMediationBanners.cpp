@@ -95,7 +95,7 @@ void AdMediationStandIn::TickBanners(double dt) {
         // A loaded banner refreshes only while it is seen; one still loading always goes on.
         if (b.loaded && !b.view.visible) continue;
         b.timer -= dt;
-        if (b.timer > 0.0) continue;
+        if (!Due(b.timer)) continue;
         const std::string unit = id;
         if (settings_.failLoads) {
             b.timer = settings_.bannerRefreshSeconds;  // SDKs retry banners by themselves

@@ -14,6 +14,11 @@ constexpr int kDisplayFailed = -4205;
 constexpr int kNotInitialized = -5202;
 }  // namespace
 
+bool AdMediationStandIn::Due(double remainingSeconds) {
+    // Frame times sum with rounding error; a timer within a microsecond of its end is due.
+    return remainingSeconds <= 1e-6;
+}
+
 AdMediationStandIn::AdMediationStandIn(AdMediationStandInSettings settings)
     : settings_(std::move(settings)) {}
 
@@ -121,7 +126,7 @@ void AdMediationStandIn::ClickCurrentAd() {
 }
 
 void AdMediationStandIn::CloseCurrentAd() {
-    if (showing_) End(showing_->elapsed + 1e-9 >= showing_->presentation.durationSeconds);
+    if (showing_) End(Due(showing_->presentation.durationSeconds - showing_->elapsed));
 }
 
 void AdMediationStandIn::FinishCurrentAd() {
@@ -156,7 +161,7 @@ void AdMediationStandIn::Tick(double unscaledDeltaSeconds) {
     for (auto& [key, unit] : units_) {
         if (unit.state != LoadState::Loading) continue;
         unit.timer -= dt;
-        if (unit.timer > 0.0) continue;
+        if (!Due(unit.timer)) continue;
         const AdFormat format = key.first;
         const std::string id = key.second;
         if (settings_.failLoads) {
@@ -173,9 +178,9 @@ void AdMediationStandIn::Tick(double unscaledDeltaSeconds) {
     }
     if (showing_) {
         showing_->elapsed += dt;
-        const double left = std::max(0.0, showing_->presentation.durationSeconds - showing_->elapsed);
-        if (IAdPresenter* p = Presenter()) p->UpdateAd(left, left <= 0.0);
-        if (settings_.autoCloseSeconds > 0.0 && showing_->elapsed + 1e-9 >= settings_.autoCloseSeconds)
+        const double left = showing_->presentation.durationSeconds - showing_->elapsed;
+        if (IAdPresenter* p = Presenter()) p->UpdateAd(Due(left) ? 0.0 : left, Due(left));
+        if (settings_.autoCloseSeconds > 0.0 && Due(settings_.autoCloseSeconds - showing_->elapsed))
             CloseCurrentAd();
     }
     TickBanners(dt);

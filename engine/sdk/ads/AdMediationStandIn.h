@@ -119,6 +119,7 @@ private:
         double timer = 0.0;  // until the load (or the next refresh) completes
     };
 
+    static bool Due(double remainingSeconds);
     void Load(AdFormat format, const std::string& adUnitId);
     bool IsReady(AdFormat format, const std::string& adUnitId) const;
     void Show(AdFormat format, const std::string& adUnitId, const std::string& placement);
