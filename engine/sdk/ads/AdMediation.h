@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
-#include "engine/base/MathTypes.h"
+#include "engine/base/Color.h"
 
 namespace engine {
 
@@ -90,7 +90,7 @@ public:
 
     // A banner loads by itself once created, and refreshes while it exists.
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;
-    virtual void SetBannerBackgroundColor(const std::string& adUnitId, Vector4 rgba) = 0;
+    virtual void SetBannerBackgroundColor(const std::string& adUnitId, Color color) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
     // Height in density-independent pixels of an adaptive banner `width` wide (-1: full screen width).

@@ -18,13 +18,13 @@ void AdMediationStandIn::CreateBanner(const std::string& adUnitId, BannerPositio
     PresentBanner(b);
 }
 
-void AdMediationStandIn::SetBannerBackgroundColor(const std::string& adUnitId, Vector4 rgba) {
+void AdMediationStandIn::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end()) {
         Log::Warningf("Ads: background colour for banner '{}', which was not created", adUnitId);
         return;
     }
-    it->second.view.backgroundColor = rgba;
+    it->second.view.backgroundColor = color;
     PresentBanner(it->second);
 }
 

@@ -75,7 +75,7 @@ public:
         Show(AdFormat::Rewarded, adUnitId, placement);
     }
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
-    void SetBannerBackgroundColor(const std::string& adUnitId, Vector4 rgba) override;
+    void SetBannerBackgroundColor(const std::string& adUnitId, Color color) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     float GetAdaptiveBannerHeight(float width = -1.0f) const override;

@@ -6,7 +6,7 @@
 // runs) nothing is drawn and shows end by script.
 #include <string>
 
-#include "engine/base/MathTypes.h"
+#include "engine/base/Color.h"
 #include "engine/sdk/ads/AdMediation.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ struct AdPresentation {
 struct BannerPresentation {
     std::string adUnitId;
     BannerPosition position = BannerPosition::BottomCenter;
-    Vector4 backgroundColor{0.0f};
+    Color backgroundColor;  // all zero by default
     float heightDp = 50.0f;
     bool visible = false;  // loaded and asked to show
 };

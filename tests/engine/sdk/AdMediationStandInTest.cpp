@@ -318,11 +318,11 @@ TEST_F(AdStandIn, BannerLoadsShowsPaysOnceAndRefreshes) {
     FakePresenter presenter;
     ads.SetPresenter(&presenter, &presenter);
     ads.CreateBanner(kBanner, engine::BannerPosition::BottomCenter);
-    ads.SetBannerBackgroundColor(kBanner, {0.1f, 0.2f, 0.3f, 1.0f});
+    ads.SetBannerBackgroundColor(kBanner, engine::Color(0.1f, 0.2f, 0.3f, 1.0f));
     ads.ShowBanner(kBanner);
     ASSERT_TRUE(ads.GetBanner(kBanner));
     EXPECT_EQ(ads.GetBanner(kBanner)->position, engine::BannerPosition::BottomCenter);
-    EXPECT_FLOAT_EQ(ads.GetBanner(kBanner)->backgroundColor.z, 0.3f);
+    EXPECT_FLOAT_EQ(ads.GetBanner(kBanner)->backgroundColor.b, 0.3f);
     EXPECT_FALSE(presenter.banners.back().visible);  // not drawn before it has loaded
 
     Seconds(1.0);
