@@ -24,6 +24,17 @@ TEST(AudioClip, LoadsGeneratedWavWithItsFormat) {
     EXPECT_NE(clip->Id(), AudioClip::Load(path.string())->Id());
 }
 
+TEST(AudioClip, LoadsGeneratedOgg) {
+    audiotest::TempDir dir;
+    const auto path = dir.Path() / "theme.ogg";
+    if (!audiotest::WriteOgg(path, 4410, 1, 44100)) GTEST_SKIP() << "libsndfile built without Ogg Vorbis";
+    auto clip = AudioClip::Load(path.string());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), 44100);
+    EXPECT_EQ(clip->Samples(), 4410);
+}
+
 TEST(AudioClip, UnreadableFilesGiveNullAndALogLine) {
     audiotest::TempDir dir;
     engine::LogCapture log;

@@ -17,11 +17,12 @@ engine::AudioClipPtr Tone(float seconds, int channels, int frequency) {
     return engine::AudioClip::FromSamples("tone", std::move(data), channels, frequency);
 }
 
-bool WriteWav(const std::filesystem::path& path, int frames, int channels, int rate) {
+namespace {
+bool Write(const std::filesystem::path& path, int frames, int channels, int rate, int format) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format = format;
     SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!f) return false;
     std::vector<short> data(static_cast<std::size_t>(frames * channels));
@@ -30,6 +31,15 @@ bool WriteWav(const std::filesystem::path& path, int frames, int channels, int r
     const sf_count_t written = sf_writef_short(f, data.data(), frames);
     sf_close(f);
     return written == frames;
+}
+}  // namespace
+
+bool WriteWav(const std::filesystem::path& path, int frames, int channels, int rate) {
+    return Write(path, frames, channels, rate, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+}
+
+bool WriteOgg(const std::filesystem::path& path, int frames, int channels, int rate) {
+    return Write(path, frames, channels, rate, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
 }
 
 TempDir::TempDir() {

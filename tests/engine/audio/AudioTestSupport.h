@@ -16,6 +16,8 @@ engine::AudioClipPtr Tone(float seconds, int channels = 1, int frequency = 1000)
 
 // Writes a 16-bit PCM WAV of `frames` frames; returns false when libsndfile refuses.
 bool WriteWav(const std::filesystem::path& path, int frames, int channels, int rate);
+// The same as Ogg Vorbis; false when this libsndfile cannot encode it.
+bool WriteOgg(const std::filesystem::path& path, int frames, int channels, int rate);
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {
