@@ -4,7 +4,8 @@
 // Field kinds:
 //   bool; integers (range checked); float and double (NaN and infinities as strings);
 //   std::string; enums (by name when the enum has EnumNames, else by number; both are read);
-//   glm vectors and quaternions, DateTime and anything with a DataTraits specialisation;
+//   glm vectors and quaternions, Color, Color32, Rect, Bounds, AnimationCurve (BaseValueTraits.h),
+//   DateTime and anything with a DataTraits specialisation;
 //   std::vector; std::map / std::unordered_map keyed by string, enum (by name) or integer;
 //   std::optional (null when empty);
 //   records (a Serialize(Archive&) member), nested as JSON objects;
@@ -26,6 +27,7 @@
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/TypeName.h"
+#include "engine/data/BaseValueTraits.h"
 #include "engine/data/DataContext.h"
 #include "engine/data/DataTraits.h"
 #include "engine/data/DateTime.h"

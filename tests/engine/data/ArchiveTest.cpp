@@ -60,6 +60,11 @@ struct AllKinds {
     std::optional<std::string> _absent;
     Inner _inner;
     std::vector<std::vector<float>> _grid;
+    engine::Color _color = engine::Color::white;
+    engine::Color32 _color32;
+    engine::Rect _rect;
+    engine::Bounds _bounds;
+    engine::AnimationCurve _curve;
 
     void Serialize(Archive& ar) {
         ar.Field("_flag", _flag, false);
@@ -90,6 +95,11 @@ struct AllKinds {
         ar.Field("_absent", _absent);
         ar.Field("_inner", _inner);
         ar.Field("_grid", _grid);
+        ar.Field("_color", _color, engine::Color::white);
+        ar.Field("_color32", _color32);
+        ar.Field("_rect", _rect);
+        ar.Field("_bounds", _bounds);
+        ar.Field("_curve", _curve);
     }
 };
 
@@ -126,6 +136,11 @@ TEST(Archive, RoundTripsEveryFieldKind) {
     a._maybe = "here";
     a._inner = {7, "seven"};
     a._grid = {{1, 2}, {}, {3}};
+    a._color = engine::Color(0.1f, 0.2f, 0.3f, 0.4f);
+    a._color32 = engine::Color32(1, 2, 3, 250);
+    a._rect = engine::Rect(1, 2, 30, 40.5f);
+    a._bounds = engine::Bounds(engine::Vector3(1, 2, 3), engine::Vector3(4, 5, 6));
+    a._curve = engine::AnimationCurve({{0, 0, 0, 1}, {1, 2, 1, 0}});
 
     json j = JsonSerializer::ToJson(a);
     // The written form stays readable by hand.
@@ -169,6 +184,28 @@ TEST(Archive, RoundTripsEveryFieldKind) {
     EXPECT_FALSE(b._absent.has_value());
     EXPECT_EQ(b._inner, a._inner);
     EXPECT_EQ(b._grid, a._grid);
+    EXPECT_EQ(b._color, a._color);
+    EXPECT_EQ(b._color32, a._color32);
+    EXPECT_EQ(b._rect.x, 1.0f);
+    EXPECT_EQ(b._rect.height, 40.5f);
+    EXPECT_EQ(b._bounds.center, a._bounds.center);
+    EXPECT_EQ(b._bounds.extents, a._bounds.extents);
+    EXPECT_EQ(b._curve, a._curve);
+}
+
+TEST(Archive, HandWrittenForms) {
+    AllKinds v;
+    json data = {{"_color", "#FF000080"},
+                 {"_color32", json::array({10, 20, 30})},
+                 {"_v3", {{"x", 1}, {"y", 2}, {"z", 3}}},
+                 {"_curve", {{"keys", json::array({json::array({0, 1}), {{"time", 2}, {"value", 3}}})}}}};
+    ASSERT_TRUE(JsonSerializer::FromJson(data, v));
+    EXPECT_EQ(v._color.r, 1.0f);
+    EXPECT_NEAR(v._color.a, 0.5f, 0.01f);
+    EXPECT_EQ(v._color32, engine::Color32(10, 20, 30, 255));
+    EXPECT_EQ(v._v3, glm::vec3(1, 2, 3));
+    ASSERT_EQ(v._curve.length(), 2);
+    EXPECT_EQ(v._curve[1].value, 3.0f);
 }
 
 TEST(Archive, DefaultsAreNotWrittenUnlessAsked) {
@@ -212,6 +249,9 @@ TEST(Archive, WrongValuesAreReportedAndLoadingGoesOn) {
         {"_byMood", json{{"Jolly", 1}}, "map key 'Jolly' is not a valid Mood"},
         {"_inner", "x", "expected an object"},
         {"_when", "yesterday", "expected a date and time"},
+        {"_color", "#nothex", "expected a colour"},
+        {"_color32", json::array({1, 2, 300}), "expected a byte colour"},
+        {"_curve", json::array(), "expected a curve"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
