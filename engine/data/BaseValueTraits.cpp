@@ -45,7 +45,8 @@ void DataTraits<Color32>::Read(ReadContext& ctx, const nlohmann::json& node, Col
     if (node.is_array() && (node.size() == 4 || node.size() == 3)) {
         std::uint8_t bytes[4] = {0, 0, 0, 255};
         bool ok = true;
-        for (std::size_t i = 0; i < node.size(); ++i) {
+        const std::size_t count = node.size() < 4 ? node.size() : 4;
+        for (std::size_t i = 0; i < count; ++i) {
             if (!node[i].is_number_integer() || node[i].get<int>() < 0 || node[i].get<int>() > 255)
                 ok = false;
             else

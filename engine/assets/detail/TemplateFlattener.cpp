@@ -159,10 +159,12 @@ void TemplateFlattener::RewritePathRefs(nlohmann::json& value,
             std::string path;
             bool ok = !it->empty();
             for (const auto& step : *it) {
-                if (!step.is_number_integer())
+                if (!step.is_number_integer()) {
                     ok = false;
-                else
-                    path += (path.empty() ? "" : "/") + std::to_string(step.get<std::int64_t>());
+                    continue;
+                }
+                if (!path.empty()) path += '/';
+                path += std::to_string(step.get<std::int64_t>());
             }
             auto found = ok ? paths.find(path) : paths.end();
             if (found == paths.end()) {

@@ -61,7 +61,13 @@ void SaveFile::MoveAside(const std::string& reason) {
     std::error_code ec;
     for (int n = 0;; ++n) {
         aside = path_;
-        aside += ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
+        std::string suffix = ".corrupt-";
+        suffix += stamp;
+        if (n) {
+            suffix += '-';
+            suffix += std::to_string(n);
+        }
+        aside += suffix;
         if (!std::filesystem::exists(aside, ec)) break;
     }
     std::filesystem::rename(path_, aside, ec);
