@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/save/DataFolder.h"
 
 namespace {
 struct Options {
@@ -31,8 +32,10 @@ bool Parse(int argc, char** argv, Options& o) {
                 engine::Log::Error("--frames takes a whole number");
                 return false;
             }
+        } else if (a == "--data-dir" && i + 1 < argc) {
+            engine::DataFolder::Set(argv[++i]);
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: quorvin-brawl [--headless] [--frames N]\n");
+            std::printf("usage: quorvin-brawl [--headless] [--frames N] [--data-dir DIR]\n");
             std::exit(0);
         } else {
             engine::Log::Error("unknown option: " + a);
