@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/assets/GuidIndex.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/detail/TreeIO.h"
 #include "engine/base/Log.h"
@@ -37,12 +36,6 @@ AssetDatabase& AssetDatabase::Get() {
     return db;
 }
 
-std::string AssetDatabase::Display(const std::filesystem::path& file) {
-    std::filesystem::path rel = file.lexically_relative(AssetPaths::ProjectFolder());
-    if (rel.empty() || *rel.begin() == "..") return file.string();
-    return "assets/" + rel.generic_string();
-}
-
 void AssetDatabase::Reset() {
     CheckApplication();
     GameObject* holder = holder_.Get();
@@ -54,10 +47,7 @@ void AssetDatabase::Reset() {
     holder_.Reset();
     if (holder && Application::Current() == app_) Object::DestroyImmediate(holder);
     flats_.clear();
-    guidToFile_.clear();
-    fileToGuid_.clear();
-    guidMapRead_ = false;
-    scanned_ = false;
+    locator_.Reset();
     // `entries` and `runtime` free the data assets here.
 }
 
@@ -99,65 +89,14 @@ void AssetDatabase::Forget(Entry* entry) {
 }
 
 std::filesystem::path AssetDatabase::FindResourceFile(std::string_view resourcePath, AssetKind prefer) {
-    if (resourcePath.empty()) return {};
-    const std::filesystem::path base = AssetPaths::ResourcesFolder() / std::string(resourcePath);
-    std::vector<std::string> suffixes;
-    if (prefer == AssetKind::Template)
-        suffixes = {".prefab.json", ".asset.json"};
-    else
-        suffixes = {".asset.json", ".prefab.json"};
+    std::vector<std::string> extra;
     for (const auto& [ext, loader] : loaders_)
-        suffixes.push_back(ext);
-    if (prefer == AssetKind::Other) std::rotate(suffixes.begin(), suffixes.begin() + 2, suffixes.end());
-    std::error_code ec;
-    for (const auto& suffix : suffixes) {
-        std::filesystem::path file = base;
-        file += suffix;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-    return {};
-}
-
-void AssetDatabase::ReadGuidMap() {
-    if (guidMapRead_) return;
-    guidMapRead_ = true;
-    std::string text;
-    const std::filesystem::path path = AssetPaths::GuidsPath();
-    if (!JsonFile::ReadText(path, text)) return;  // no packaged map (yet): the scan below stands in
-    for (auto& [guid, projectPath] : GuidIndex::Parse(text, path.string())) {
-        std::filesystem::path file = AssetPaths::FileOfProjectPath(projectPath);
-        if (file.empty()) continue;
-        fileToGuid_[file.string()] = guid;
-        guidToFile_.emplace(guid, std::move(file));
-    }
+        extra.push_back(ext);
+    return locator_.FindResource(resourcePath, prefer, extra);
 }
 
 std::filesystem::path AssetDatabase::FileOfGuid(std::string_view guid) {
-    ReadGuidMap();
-    auto it = guidToFile_.find(std::string(guid));
-    if (it == guidToFile_.end() && !scanned_) {
-        // Not in the packaged map (a file added since the last build): look at the files once.
-        scanned_ = true;
-        for (auto& e : GuidIndex::Scan(AssetPaths::ProjectFolder())) {
-            fileToGuid_[e.file.string()] = e.guid;
-            guidToFile_.insert_or_assign(e.guid, e.file);
-        }
-        it = guidToFile_.find(std::string(guid));
-    }
-    return it == guidToFile_.end() ? std::filesystem::path() : it->second;
-}
-
-std::string AssetDatabase::GuidOfFile(const std::filesystem::path& file) {
-    ReadGuidMap();
-    auto it = fileToGuid_.find(file.string());
-    if (it != fileToGuid_.end()) return it->second;
-    nlohmann::json meta;
-    std::filesystem::path sidecar = file;
-    sidecar += ".meta.json";
-    if (JsonFile::Read(sidecar, meta) && meta.is_object() && meta.contains("$guid") &&
-        meta["$guid"].is_string())
-        return meta["$guid"].get<std::string>();
-    return {};
+    return locator_.FileOfGuid(guid);
 }
 
 Object* AssetDatabase::LoadResource(std::string_view resourcePath, AssetKind prefer) {
@@ -279,7 +218,7 @@ Object* AssetDatabase::LoadOther(const std::filesystem::path& file) {
     auto entry = std::make_unique<Entry>();
     entry->file = file;
     entry->kind = AssetKind::Other;
-    entry->guid = GuidOfFile(file);
+    entry->guid = locator_.GuidOfFile(file);
     Object* raw = made.get();
     entry->owned = std::move(made);
     byObject_[raw] = entry.get();

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/detail/AssetLocator.h"
 #include "engine/assets/detail/TemplateFlattener.h"
 #include "engine/data/References.h"
 #include "engine/object/GameObject.h"
@@ -74,8 +75,7 @@ public:
     Trackable* Resolve(ReadContext& ctx, const nlohmann::json& node) override;
     nlohmann::json Name(WriteContext& ctx, const Trackable* target) override;
 
-    // "assets/Resources/X.asset.json": how files are named in messages.
-    static std::string Display(const std::filesystem::path& file);
+    static std::string Display(const std::filesystem::path& file) { return AssetLocator::Display(file); }
 
 private:
     AssetDatabase();
@@ -86,8 +86,6 @@ private:
     Object* LoadOther(const std::filesystem::path& file);
     GameObject* Holder();
     void Forget(Entry* entry);
-    void ReadGuidMap();
-    std::string GuidOfFile(const std::filesystem::path& file);
 
     std::map<std::filesystem::path, std::unique_ptr<Entry>> byFile_;
     std::unordered_map<const Trackable*, Entry*> byObject_;
@@ -95,10 +93,7 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<const FlatTemplate>> flats_;
     std::set<std::filesystem::path> flattening_;
     std::map<std::string, Loader, std::less<>> loaders_;
-    std::unordered_map<std::string, std::filesystem::path> guidToFile_;
-    std::unordered_map<std::string, std::string> fileToGuid_;
-    bool guidMapRead_ = false;
-    bool scanned_ = false;
+    AssetLocator locator_;
     Ref<GameObject> holder_;
     Application* app_ = nullptr;
     LifeWeak appLife_;

@@ -3,6 +3,8 @@
 #include "AssetTestSupport.h"
 #include "engine/data/JsonFile.h"
 
+#include <cstdlib>
+
 using engine::GuidIndex;
 using nlohmann::json;
 using namespace assettest;
@@ -49,6 +51,26 @@ TEST_F(AssetsTest, GuidMapListsEveryAssetWithItsProjectPath) {
               root / "assets" / "Resources" / "Prefabs" / "Enemy.prefab.json");
     EXPECT_EQ(engine::AssetPaths::FileOfProjectPath(parsed["ABCDEFABCDEFABCDEFABCDEFABCDEFAB"]),
               root / "assets" / "Resources" / "UI" / "Back.png");
+}
+
+// The tool the build runs writes exactly that map for a project folder.
+TEST_F(AssetsTest, TheGuidsToolWritesTheMapOfTheFolder) {
+    Write("Resources/Prefabs/Enemy.prefab.json",
+          json{{"$guid", "0123456789abcdef0123456789abcdef"}, {"root", json::object()}});
+    Write("Resources/Сurrencies/Main.asset.json",
+          json{{"$guid", "fedcba9876543210fedcba9876543210"}, {"$type", "Settings"}});
+    const auto tool =
+        std::filesystem::path(QB_BUILD_ASSETS_DIR).parent_path() / "tools" / "guids" / "qb_guids";
+    ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
+    const auto out = root / "raw" / "guids";
+    const std::string command =
+        "'" + tool.string() + "' '" + (root / "assets").string() + "' '" + out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string written;
+    ASSERT_TRUE(engine::JsonFile::ReadText(out, written));
+    EXPECT_EQ(written,
+              "0123456789abcdef0123456789abcdefassets/Resources/Prefabs/Enemy.prefab\n"
+              "fedcba9876543210fedcba9876543210assets/Resources/Сurrencies/Main.asset\n");
 }
 
 TEST(GuidIndex, MalformedLinesOfTheMapAreSkippedWithALogLine) {

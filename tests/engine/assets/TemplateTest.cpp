@@ -21,7 +21,8 @@ json EnemyTemplate() {
            "_settings": {"$path": "Config/Game"}, "_points": [{"$ref": 5}, {"$ref": 2}]}
         ],
         "children": [
-          {"$id": 4, "name": "Eye", "components": [{"$type": "Transform", "$id": 5, "_localPosition": [0, 2, 0]}]},
+          {"$id": 4, "name": "Eye", "components": [{"$type": "Transform", "$id": 5, "_localPosition": [0, 2, 0],
+                                                     "_localEulerAngles": [0, 90, 0]}]},
           {"$id": 6, "name": "Spare", "active": false,
            "components": [{"$type": "Weapon", "$id": 7, "$enabled": false, "_damage": 4}]}
         ]
@@ -89,6 +90,7 @@ TEST_F(TemplateTest, InstantiatingATemplateSetsEveryFieldBeforeAwake) {
     EXPECT_EQ(spare->GetComponent<Weapon>()->_damage, 4);
     EXPECT_EQ(go->GetTransform()->Position(), Vector3(1, 0, 0));
     EXPECT_EQ(eye->GetTransform()->Position(), Vector3(1, 2, 0));
+    EXPECT_NEAR(eye->GetTransform()->LocalEulerAngles().y, 90.0f, 1e-3f);  // hand-written rotation
 }
 
 TEST_F(TemplateTest, InstantiatePlacesTheCopy) {
