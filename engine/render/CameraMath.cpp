@@ -10,8 +10,8 @@ namespace {
 constexpr float kMinExtent = 1e-6f;
 }
 
-CameraProjection::CameraProjection(const CameraLens& lens, const glm::vec3& position, const glm::quat& rotation,
-                                   glm::vec2 screenSize)
+CameraProjection::CameraProjection(const CameraLens& lens, const Vector3& position, const Quaternion& rotation,
+                                   Vector2 screenSize)
     : lens_(lens), position_(position), rotation_(glm::normalize(rotation)), screen_(screenSize) {
     pixelRect_ = MakePixelRect(lens_.rect, screen_);
     aspect_ = pixelRect_.w > kMinExtent ? pixelRect_.z / pixelRect_.w : 1.0f;
@@ -19,14 +19,14 @@ CameraProjection::CameraProjection(const CameraLens& lens, const glm::vec3& posi
     projection_ = MakeProjection(lens_, aspect_);
     // Camera space of the scene is left-handed (+Z forward); GL eye space looks down -Z, so the
     // camera's z axis is flipped on the way in.
-    const glm::mat4 rigid = glm::translate(glm::mat4(1.0f), position_) * glm::mat4_cast(rotation_);
-    cameraToWorld_ = rigid * glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    const Matrix4x4 rigid = glm::translate(Matrix4x4(1.0f), position_) * glm::mat4_cast(rotation_);
+    cameraToWorld_ = rigid * glm::scale(Matrix4x4(1.0f), Vector3(1.0f, 1.0f, -1.0f));
     view_ = glm::inverse(cameraToWorld_);
 }
 
-glm::vec3 CameraProjection::Forward() const { return rotation_ * glm::vec3(0.0f, 0.0f, 1.0f); }
+Vector3 CameraProjection::Forward() const { return rotation_ * Vector3(0.0f, 0.0f, 1.0f); }
 
-glm::mat4 CameraProjection::MakeProjection(const CameraLens& lens, float aspect) {
+Matrix4x4 CameraProjection::MakeProjection(const CameraLens& lens, float aspect) {
     const float nearPlane = std::max(lens.nearClipPlane, 1e-5f);
     const float farPlane = std::max(lens.farClipPlane, nearPlane + 1e-4f);
     if (lens.orthographic) {
@@ -37,7 +37,7 @@ glm::mat4 CameraProjection::MakeProjection(const CameraLens& lens, float aspect)
     return glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
 }
 
-glm::vec4 CameraProjection::MakePixelRect(const ViewportRect& rect, glm::vec2 screenSize) {
+Vector4 CameraProjection::MakePixelRect(const ViewportRect& rect, Vector2 screenSize) {
     const float x0 = std::clamp(rect.x, 0.0f, 1.0f);
     const float y0 = std::clamp(rect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f);
@@ -46,35 +46,35 @@ glm::vec4 CameraProjection::MakePixelRect(const ViewportRect& rect, glm::vec2 sc
             std::max(0.0f, y1 - y0) * screenSize.y};
 }
 
-glm::vec3 CameraProjection::ScreenToViewportPoint(const glm::vec3& s) const {
+Vector3 CameraProjection::ScreenToViewportPoint(const Vector3& s) const {
     const float w = pixelRect_.z > kMinExtent ? pixelRect_.z : 1.0f;
     const float h = pixelRect_.w > kMinExtent ? pixelRect_.w : 1.0f;
     return {(s.x - pixelRect_.x) / w, (s.y - pixelRect_.y) / h, s.z};
 }
 
-glm::vec3 CameraProjection::ViewportToScreenPoint(const glm::vec3& v) const {
+Vector3 CameraProjection::ViewportToScreenPoint(const Vector3& v) const {
     return {pixelRect_.x + v.x * pixelRect_.z, pixelRect_.y + v.y * pixelRect_.w, v.z};
 }
 
-glm::vec3 CameraProjection::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 eye = view_ * glm::vec4(world, 1.0f);
+Vector3 CameraProjection::WorldToViewportPoint(const Vector3& world) const {
+    const Vector4 eye = view_ * Vector4(world, 1.0f);
     const float depth = -eye.z;
     // Orthographic clip w is 1; perspective divides by the depth, so points behind the camera come
     // out mirrored the way a pinhole projects them. A point on the eye plane maps to the centre.
-    const glm::vec4 clip = projection_ * eye;
-    const glm::vec2 ndc = std::abs(clip.w) > 1e-12f ? glm::vec2(clip) / clip.w : glm::vec2(0.0f);
+    const Vector4 clip = projection_ * eye;
+    const Vector2 ndc = std::abs(clip.w) > 1e-12f ? Vector2(clip) / clip.w : Vector2(0.0f);
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, depth};
 }
 
-glm::vec3 CameraProjection::WorldToScreenPoint(const glm::vec3& world) const {
+Vector3 CameraProjection::WorldToScreenPoint(const Vector3& world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
-glm::vec3 CameraProjection::ViewportToWorldPoint(const glm::vec3& v) const {
+Vector3 CameraProjection::ViewportToWorldPoint(const Vector3& v) const {
     const float nx = v.x * 2.0f - 1.0f;
     const float ny = v.y * 2.0f - 1.0f;
     const float depth = v.z;
-    glm::vec3 eye;
+    Vector3 eye;
     if (lens_.orthographic) {
         const float h = std::abs(lens_.orthographicSize);
         eye = {nx * h * aspect_, ny * h, -depth};
@@ -82,22 +82,22 @@ glm::vec3 CameraProjection::ViewportToWorldPoint(const glm::vec3& v) const {
         const float t = std::tan(glm::radians(std::clamp(lens_.fieldOfView, 1e-3f, 179.0f)) * 0.5f);
         eye = {nx * depth * t * aspect_, ny * depth * t, -depth};
     }
-    return glm::vec3(cameraToWorld_ * glm::vec4(eye, 1.0f));
+    return Vector3(cameraToWorld_ * Vector4(eye, 1.0f));
 }
 
-glm::vec3 CameraProjection::ScreenToWorldPoint(const glm::vec3& screen) const {
+Vector3 CameraProjection::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Ray CameraProjection::ViewportPointToRay(glm::vec2 viewport) const {
+Ray CameraProjection::ViewportPointToRay(Vector2 viewport) const {
     const float nearPlane = std::max(lens_.nearClipPlane, 1e-5f);
-    const glm::vec3 origin = ViewportToWorldPoint({viewport, nearPlane});
+    const Vector3 origin = ViewportToWorldPoint({viewport, nearPlane});
     if (lens_.orthographic) return Ray(origin, Forward());
     return Ray(origin, origin - position_);
 }
 
-Ray CameraProjection::ScreenPointToRay(glm::vec2 screen) const {
-    return ViewportPointToRay(glm::vec2(ScreenToViewportPoint({screen, 0.0f})));
+Ray CameraProjection::ScreenPointToRay(Vector2 screen) const {
+    return ViewportPointToRay(Vector2(ScreenToViewportPoint({screen, 0.0f})));
 }
 
 }  // namespace engine

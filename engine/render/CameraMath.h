@@ -4,8 +4,7 @@
 // (pixels from the bottom-left of the screen). The camera component and tests both use it.
 #include "engine/render/Ray.h"
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include "engine/base/MathTypes.h"
 
 namespace engine {
 
@@ -32,50 +31,50 @@ struct CameraLens {
 // and +X to the right; its scale is ignored.
 class CameraProjection {
 public:
-    CameraProjection(const CameraLens& lens, const glm::vec3& position, const glm::quat& rotation,
-                     glm::vec2 screenSize);
+    CameraProjection(const CameraLens& lens, const Vector3& position, const Quaternion& rotation,
+                     Vector2 screenSize);
 
     const CameraLens& Lens() const { return lens_; }
-    glm::vec2 ScreenSize() const { return screen_; }
+    Vector2 ScreenSize() const { return screen_; }
     // The viewport in pixels: x, y (bottom-left), width, height.
-    glm::vec4 PixelRect() const { return pixelRect_; }
+    Vector4 PixelRect() const { return pixelRect_; }
     float Aspect() const { return aspect_; }
-    glm::vec3 Position() const { return position_; }
-    glm::vec3 Forward() const;
+    Vector3 Position() const { return position_; }
+    Vector3 Forward() const;
 
     // OpenGL conventions: eye space looks down -Z, clip depth -1..1.
-    const glm::mat4& ProjectionMatrix() const { return projection_; }
-    const glm::mat4& WorldToCameraMatrix() const { return view_; }
-    glm::mat4 ViewProjectionMatrix() const { return projection_ * view_; }
+    const Matrix4x4& ProjectionMatrix() const { return projection_; }
+    const Matrix4x4& WorldToCameraMatrix() const { return view_; }
+    Matrix4x4 ViewProjectionMatrix() const { return projection_ * view_; }
 
     // Screen points are pixels from the bottom-left; the z of a returned or given point is the
     // distance in front of the camera along its forward axis, in world units.
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
-    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
-    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
-    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
-    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
-    glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
     // A ray from the near plane through the point (perspective: from the camera's eye; orthographic:
     // along the forward axis).
-    Ray ScreenPointToRay(glm::vec2 screen) const;
-    Ray ViewportPointToRay(glm::vec2 viewport) const;
+    Ray ScreenPointToRay(Vector2 screen) const;
+    Ray ViewportPointToRay(Vector2 viewport) const;
 
-    static glm::mat4 MakeProjection(const CameraLens& lens, float aspect);
+    static Matrix4x4 MakeProjection(const CameraLens& lens, float aspect);
     // The rect clamped to the screen, in pixels.
-    static glm::vec4 MakePixelRect(const ViewportRect& rect, glm::vec2 screenSize);
+    static Vector4 MakePixelRect(const ViewportRect& rect, Vector2 screenSize);
 
 private:
     CameraLens lens_;
-    glm::vec3 position_;
-    glm::quat rotation_;
-    glm::vec2 screen_;
-    glm::vec4 pixelRect_;
+    Vector3 position_;
+    Quaternion rotation_;
+    Vector2 screen_;
+    Vector4 pixelRect_;
     float aspect_ = 1.0f;
-    glm::mat4 projection_{1.0f};
-    glm::mat4 view_{1.0f};
-    glm::mat4 cameraToWorld_{1.0f};
+    Matrix4x4 projection_{1.0f};
+    Matrix4x4 view_{1.0f};
+    Matrix4x4 cameraToWorld_{1.0f};
 };
 
 }  // namespace engine

@@ -4,18 +4,18 @@
 
 namespace engine {
 
-void DebugDraw::Line(const glm::vec3& from, const glm::vec3& to, const glm::vec4& color, float duration) {
+void DebugDraw::Line(const Vector3& from, const Vector3& to, const Vector4& color, float duration) {
     lines_.push_back({{from, to, color}, std::max(duration, 0.0f)});
 }
 
-void DebugDraw::Ray(const glm::vec3& origin, const glm::vec3& direction, const glm::vec4& color, float duration) {
+void DebugDraw::Ray(const Vector3& origin, const Vector3& direction, const Vector4& color, float duration) {
     Line(origin, origin + direction, color, duration);
 }
 
-void DebugDraw::Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color, float duration) {
-    const glm::vec3 h = size * 0.5f;
+void DebugDraw::Box(const Vector3& center, const Vector3& size, const Vector4& color, float duration) {
+    const Vector3 h = size * 0.5f;
     const auto corner = [&](int i) {
-        return center + glm::vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+        return center + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
     };
     for (int i = 0; i < 8; ++i) {
         for (int bit = 1; bit < 8; bit <<= 1) {

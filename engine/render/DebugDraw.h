@@ -3,7 +3,7 @@
 // given a duration in seconds.
 #include "engine/render/RenderFrame.h"
 
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <vector>
 
@@ -11,12 +11,12 @@ namespace engine {
 
 class DebugDraw {
 public:
-    static void Line(const glm::vec3& from, const glm::vec3& to, const glm::vec4& color = glm::vec4(1.0f),
+    static void Line(const Vector3& from, const Vector3& to, const Vector4& color = Vector4(1.0f),
                      float duration = 0.0f);
-    static void Ray(const glm::vec3& origin, const glm::vec3& direction, const glm::vec4& color = glm::vec4(1.0f),
+    static void Ray(const Vector3& origin, const Vector3& direction, const Vector4& color = Vector4(1.0f),
                     float duration = 0.0f);
     // Twelve edges of an axis-aligned box.
-    static void Box(const glm::vec3& center, const glm::vec3& size, const glm::vec4& color = glm::vec4(1.0f),
+    static void Box(const Vector3& center, const Vector3& size, const Vector4& color = Vector4(1.0f),
                     float duration = 0.0f);
 
     // Appends the lines alive now.

@@ -29,7 +29,7 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::str
     return std::make_shared<Material>(kind, std::move(name));
 }
 
-std::shared_ptr<Material> Material::CreateSkyboxGradient(glm::vec4 top, glm::vec4 horizon, glm::vec4 bottom,
+std::shared_ptr<Material> Material::CreateSkyboxGradient(Vector4 top, Vector4 horizon, Vector4 bottom,
                                                          float exponent) {
     auto m = std::make_shared<Material>(ShaderKind::Skybox, "Skybox");
     m->SetColor("_TopColor", top);
@@ -39,7 +39,7 @@ std::shared_ptr<Material> Material::CreateSkyboxGradient(glm::vec4 top, glm::vec
     return m;
 }
 
-std::shared_ptr<Material> Material::CreateSkyboxColor(glm::vec4 colour) {
+std::shared_ptr<Material> Material::CreateSkyboxColor(Vector4 colour) {
     return CreateSkyboxGradient(colour, colour, colour, 1.0f);
 }
 
@@ -53,13 +53,13 @@ bool Material::HasProperty(const std::string& name) const {
            textures_.count(name);
 }
 
-glm::vec4 Material::GetColor(const std::string& name) const {
+Vector4 Material::GetColor(const std::string& name) const {
     if (name == "_Color") return color_;
     const auto it = colors_.find(name);
-    return it != colors_.end() ? it->second : glm::vec4(0.0f);
+    return it != colors_.end() ? it->second : Vector4(0.0f);
 }
 
-void Material::SetColor(const std::string& name, glm::vec4 c) {
+void Material::SetColor(const std::string& name, Vector4 c) {
     if (name == "_Color") {
         color_ = c;
         return;

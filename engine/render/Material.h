@@ -4,7 +4,7 @@
 // through a shared_ptr; a per-renderer copy is an ordinary copy.
 #include "engine/render/Texture2D.h"
 
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <map>
 #include <memory>
@@ -28,9 +28,9 @@ public:
     // Shader names as data files write them: "Standard"/"Lit", "Unlit", "Unlit/Color",
     // "Unlit/Texture", "Skybox", "Skybox/Gradient". An unknown name logs and gives a lit material.
     static std::shared_ptr<Material> Create(std::string_view shaderName, std::string name = {});
-    static std::shared_ptr<Material> CreateSkyboxGradient(glm::vec4 top, glm::vec4 horizon, glm::vec4 bottom,
+    static std::shared_ptr<Material> CreateSkyboxGradient(Vector4 top, Vector4 horizon, Vector4 bottom,
                                                           float exponent = 1.0f);
-    static std::shared_ptr<Material> CreateSkyboxColor(glm::vec4 colour);
+    static std::shared_ptr<Material> CreateSkyboxColor(Vector4 colour);
     static std::string_view ShaderName(ShaderKind kind);
 
     const std::string& Name() const { return name_; }
@@ -39,15 +39,15 @@ public:
     void SetShader(ShaderKind s) { shader_ = s; }
 
     // Main colour (`_Color`), white by default.
-    glm::vec4 Color() const { return color_; }
-    void SetColor(glm::vec4 c) { color_ = c; }
+    Vector4 Color() const { return color_; }
+    void SetColor(Vector4 c) { color_ = c; }
     // Main texture (`_MainTex`); empty draws as white.
     const std::shared_ptr<Texture2D>& MainTexture() const { return mainTexture_; }
     void SetMainTexture(std::shared_ptr<Texture2D> t) { mainTexture_ = std::move(t); }
-    glm::vec2 MainTextureScale() const { return texScale_; }
-    void SetMainTextureScale(glm::vec2 s) { texScale_ = s; }
-    glm::vec2 MainTextureOffset() const { return texOffset_; }
-    void SetMainTextureOffset(glm::vec2 o) { texOffset_ = o; }
+    Vector2 MainTextureScale() const { return texScale_; }
+    void SetMainTextureScale(Vector2 s) { texScale_ = s; }
+    Vector2 MainTextureOffset() const { return texOffset_; }
+    void SetMainTextureOffset(Vector2 o) { texOffset_ = o; }
 
     BlendMode Blend() const { return blend_; }
     void SetBlend(BlendMode b) { blend_ = b; }
@@ -57,8 +57,8 @@ public:
 
     // Named properties. "_Color" and "_MainTex" reach the main colour and texture.
     bool HasProperty(const std::string& name) const;
-    glm::vec4 GetColor(const std::string& name) const;
-    void SetColor(const std::string& name, glm::vec4 c);
+    Vector4 GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, Vector4 c);
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float v);
     std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
@@ -70,13 +70,13 @@ public:
 private:
     std::string name_;
     ShaderKind shader_;
-    glm::vec4 color_{1.0f};
+    Vector4 color_{1.0f};
     std::shared_ptr<Texture2D> mainTexture_;
-    glm::vec2 texScale_{1.0f};
-    glm::vec2 texOffset_{0.0f};
+    Vector2 texScale_{1.0f};
+    Vector2 texOffset_{0.0f};
     BlendMode blend_ = BlendMode::Opaque;
     int renderQueue_ = -1;
-    std::map<std::string, glm::vec4, std::less<>> colors_;
+    std::map<std::string, Vector4, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
 };

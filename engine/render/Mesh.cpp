@@ -40,20 +40,20 @@ Mesh& Mesh::operator=(const Mesh& o) {
     return *this;
 }
 
-void Mesh::SetVertices(std::vector<glm::vec3> v) {
+void Mesh::SetVertices(std::vector<Vector3> v) {
     vertices_ = std::move(v);
     RecalculateBounds();
     Touch();
 }
-void Mesh::SetNormals(std::vector<glm::vec3> n) {
+void Mesh::SetNormals(std::vector<Vector3> n) {
     normals_ = std::move(n);
     Touch();
 }
-void Mesh::SetUV(std::vector<glm::vec2> uv) {
+void Mesh::SetUV(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
     Touch();
 }
-void Mesh::SetColors(std::vector<glm::vec4> c) {
+void Mesh::SetColors(std::vector<Vector4> c) {
     colors_ = std::move(c);
     Touch();
 }
@@ -61,7 +61,7 @@ void Mesh::SetBoneWeights(std::vector<BoneWeight> w) {
     boneWeights_ = std::move(w);
     Touch();
 }
-void Mesh::SetBindposes(std::vector<glm::mat4> b) {
+void Mesh::SetBindposes(std::vector<Matrix4x4> b) {
     bindposes_ = std::move(b);
     Touch();
 }
@@ -105,24 +105,24 @@ void Mesh::Clear() {
     subMeshes_.clear();
     boneWeights_.clear();
     bindposes_.clear();
-    boundsMin_ = boundsMax_ = glm::vec3(0.0f);
+    boundsMin_ = boundsMax_ = Vector3(0.0f);
     Touch();
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<glm::vec3> n(vertices_.size(), glm::vec3(0.0f));
+    std::vector<Vector3> n(vertices_.size(), Vector3(0.0f));
     for (size_t t = 0; t + 2 < indices_.size(); t += 3) {
         const uint32_t a = indices_[t], b = indices_[t + 1], c = indices_[t + 2];
         // Winding rule of every mesh: cross(b - a, c - a) points out of the front face (which
         // appears clockwise on screen, the scene being left-handed).
-        const glm::vec3 face = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        const Vector3 face = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
         n[a] += face;
         n[b] += face;
         n[c] += face;
     }
     for (auto& v : n) {
         const float len = glm::length(v);
-        v = len > 1e-12f ? v / len : glm::vec3(0.0f, 1.0f, 0.0f);
+        v = len > 1e-12f ? v / len : Vector3(0.0f, 1.0f, 0.0f);
     }
     normals_ = std::move(n);
     Touch();
@@ -130,7 +130,7 @@ void Mesh::RecalculateNormals() {
 
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
-        boundsMin_ = boundsMax_ = glm::vec3(0.0f);
+        boundsMin_ = boundsMax_ = Vector3(0.0f);
         return;
     }
     boundsMin_ = boundsMax_ = vertices_.front();

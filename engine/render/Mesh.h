@@ -2,7 +2,7 @@
 // Triangle meshes: vertex streams on the CPU side (positions, normals, UVs, colours, bone weights),
 // one or more index ranges (sub-meshes, one per material), bind poses for skinning, and bounds.
 // The renderer uploads a mesh to the GPU the first time it draws it and again after it changes.
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,7 @@ struct GpuResource;
 // Up to four bones influence one vertex; weights are expected to add up to 1.
 struct BoneWeight {
     glm::ivec4 boneIndex{0};
-    glm::vec4 weight{0.0f};
+    Vector4 weight{0.0f};
 };
 
 struct SubMeshDescriptor {
@@ -38,25 +38,25 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    const std::vector<glm::vec3>& Vertices() const { return vertices_; }
-    const std::vector<glm::vec3>& Normals() const { return normals_; }
-    const std::vector<glm::vec2>& UV() const { return uv_; }
-    const std::vector<glm::vec4>& Colors() const { return colors_; }
+    const std::vector<Vector3>& Vertices() const { return vertices_; }
+    const std::vector<Vector3>& Normals() const { return normals_; }
+    const std::vector<Vector2>& UV() const { return uv_; }
+    const std::vector<Vector4>& Colors() const { return colors_; }
     const std::vector<uint32_t>& Triangles() const { return indices_; }
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }
-    const std::vector<glm::mat4>& Bindposes() const { return bindposes_; }
+    const std::vector<Matrix4x4>& Bindposes() const { return bindposes_; }
     const std::vector<SubMeshDescriptor>& SubMeshes() const { return subMeshes_; }
     int SubMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
 
     // Optional streams must be empty or hold one entry per vertex; a stream of another length is
     // ignored when drawing (with a log line).
-    void SetVertices(std::vector<glm::vec3> v);
-    void SetNormals(std::vector<glm::vec3> n);
-    void SetUV(std::vector<glm::vec2> uv);
-    void SetColors(std::vector<glm::vec4> c);
+    void SetVertices(std::vector<Vector3> v);
+    void SetNormals(std::vector<Vector3> n);
+    void SetUV(std::vector<Vector2> uv);
+    void SetColors(std::vector<Vector4> c);
     void SetBoneWeights(std::vector<BoneWeight> w);
-    void SetBindposes(std::vector<glm::mat4> b);
+    void SetBindposes(std::vector<Matrix4x4> b);
     // Replaces all indices by one sub-mesh. Returns false (and keeps the old indices) when the
     // count is not a multiple of 3 or an index is outside the vertices.
     bool SetTriangles(std::vector<uint32_t> indices);
@@ -68,10 +68,10 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     // Local axis-aligned bounds of the vertices (both zero for an empty mesh).
-    glm::vec3 BoundsMin() const { return boundsMin_; }
-    glm::vec3 BoundsMax() const { return boundsMax_; }
-    glm::vec3 BoundsCenter() const { return (boundsMin_ + boundsMax_) * 0.5f; }
-    glm::vec3 BoundsExtents() const { return (boundsMax_ - boundsMin_) * 0.5f; }
+    Vector3 BoundsMin() const { return boundsMin_; }
+    Vector3 BoundsMax() const { return boundsMax_; }
+    Vector3 BoundsCenter() const { return (boundsMin_ + boundsMax_) * 0.5f; }
+    Vector3 BoundsExtents() const { return (boundsMax_ - boundsMin_) * 0.5f; }
 
     // Highest bone index used with a non-zero weight, -1 when the mesh is not skinned.
     int MaxBoneIndex() const;
@@ -88,16 +88,16 @@ private:
     void Touch() { ++version_; }
 
     std::string name_;
-    std::vector<glm::vec3> vertices_;
-    std::vector<glm::vec3> normals_;
-    std::vector<glm::vec2> uv_;
-    std::vector<glm::vec4> colors_;
+    std::vector<Vector3> vertices_;
+    std::vector<Vector3> normals_;
+    std::vector<Vector2> uv_;
+    std::vector<Vector4> colors_;
     std::vector<uint32_t> indices_;
     std::vector<SubMeshDescriptor> subMeshes_;
     std::vector<BoneWeight> boneWeights_;
-    std::vector<glm::mat4> bindposes_;
-    glm::vec3 boundsMin_{0.0f};
-    glm::vec3 boundsMax_{0.0f};
+    std::vector<Matrix4x4> bindposes_;
+    Vector3 boundsMin_{0.0f};
+    Vector3 boundsMax_{0.0f};
     uint64_t version_ = 1;
     mutable std::shared_ptr<render::detail::GpuResource> gpu_;
 };

@@ -7,7 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <cstddef>
 #include <vector>
@@ -17,25 +17,25 @@ namespace engine {
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 struct RenderView {
-    glm::mat4 view{1.0f};        // world to GL eye space
-    glm::mat4 projection{1.0f};  // GL clip space
-    glm::vec3 position{0.0f};    // camera position in world space
-    glm::vec4 pixelRect{0.0f};   // x, y, width, height from the bottom-left of the target
+    Matrix4x4 view{1.0f};        // world to GL eye space
+    Matrix4x4 projection{1.0f};  // GL clip space
+    Vector3 position{0.0f};    // camera position in world space
+    Vector4 pixelRect{0.0f};   // x, y, width, height from the bottom-left of the target
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    Vector4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     int cullingMask = ~0;  // layers (bit per layer) this view draws
 };
 
 struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    glm::mat4 model{1.0f};
+    Matrix4x4 model{1.0f};
     int subMesh = 0;
     int layer = 0;
-    glm::vec4 tint{1.0f};  // multiplies the material colour
+    Vector4 tint{1.0f};  // multiplies the material colour
     // Skinned draws: the skin palette (bone local-to-world times bind pose), in world space; the
     // model matrix is then ignored.
-    const glm::mat4* bones = nullptr;
+    const Matrix4x4* bones = nullptr;
     int boneCount = 0;
 };
 
@@ -44,31 +44,31 @@ struct DrawItem {
 struct InstanceBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    const glm::mat4* matrices = nullptr;
-    const glm::vec4* colors = nullptr;  // may be null: material colour alone
+    const Matrix4x4* matrices = nullptr;
+    const Vector4* colors = nullptr;  // may be null: material colour alone
     size_t count = 0;
     int layer = 0;
 };
 
 struct DirectionalLightData {
-    glm::vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels, world space
-    glm::vec3 color{1.0f};
+    Vector3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels, world space
+    Vector3 color{1.0f};
     float intensity = 1.0f;
 };
 
 struct DebugLine {
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
-    glm::vec4 color{1.0f};
+    Vector3 from{0.0f};
+    Vector3 to{0.0f};
+    Vector4 color{1.0f};
 };
 
 // A rectangle drawn in screen pixels over everything (user interface, overlays).
 struct ScreenQuad {
-    glm::vec4 rect{0.0f};             // x, y, width, height from the bottom-left, pixels
-    glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
-    glm::vec4 color{1.0f};
+    Vector4 rect{0.0f};             // x, y, width, height from the bottom-left, pixels
+    Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
+    Vector4 color{1.0f};
     const Texture2D* texture = nullptr;  // null: plain colour
-    glm::vec4 clip{0.0f};                // pixel rectangle outside which nothing shows; zero size: none
+    Vector4 clip{0.0f};                // pixel rectangle outside which nothing shows; zero size: none
 };
 
 struct RenderScene {

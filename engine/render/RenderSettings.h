@@ -3,7 +3,7 @@
 // (a location applies its own when a level is created); the renderer reads it every frame.
 #include "engine/render/Material.h"
 
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 struct FogParams {
     bool enabled = false;
     engine::FogMode mode = engine::FogMode::ExponentialSquared;
-    glm::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
+    Vector4 color{0.5f, 0.5f, 0.5f, 1.0f};
     float density = 0.01f;       // exponential modes, per world unit
     float startDistance = 0.0f;  // linear mode, world units from the camera
     float endDistance = 300.0f;  // linear mode
@@ -25,22 +25,22 @@ struct FogParams {
 float FogFactor(const FogParams& fog, float distance);
 
 struct EnvironmentSettings {
-    glm::vec4 ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    Vector4 ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
     FogParams fog;
     std::shared_ptr<Material> skybox;  // a Skybox-shader material; empty: cameras set to skybox clear with colour
 };
 
 class RenderSettings {
 public:
-    static glm::vec4 AmbientLight() { return env_.ambientLight; }
-    static void SetAmbientLight(glm::vec4 c) { env_.ambientLight = c; }
+    static Vector4 AmbientLight() { return env_.ambientLight; }
+    static void SetAmbientLight(Vector4 c) { env_.ambientLight = c; }
 
     static bool Fog() { return env_.fog.enabled; }
     static void SetFog(bool on) { env_.fog.enabled = on; }
     static engine::FogMode FogMode() { return env_.fog.mode; }
     static void SetFogMode(engine::FogMode m) { env_.fog.mode = m; }
-    static glm::vec4 FogColor() { return env_.fog.color; }
-    static void SetFogColor(glm::vec4 c) { env_.fog.color = c; }
+    static Vector4 FogColor() { return env_.fog.color; }
+    static void SetFogColor(Vector4 c) { env_.fog.color = c; }
     static float FogDensity() { return env_.fog.density; }
     static void SetFogDensity(float d) { env_.fog.density = d; }
     static float FogStartDistance() { return env_.fog.startDistance; }

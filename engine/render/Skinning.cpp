@@ -5,9 +5,9 @@
 
 namespace engine {
 
-SkinPaletteResult BuildSkinPalette(const std::vector<const glm::mat4*>& bones,
-                                   const std::vector<glm::mat4>& bindposes, int maxBoneIndex,
-                                   const glm::mat4& fallback) {
+SkinPaletteResult BuildSkinPalette(const std::vector<const Matrix4x4*>& bones,
+                                   const std::vector<Matrix4x4>& bindposes, int maxBoneIndex,
+                                   const Matrix4x4& fallback) {
     SkinPaletteResult r;
     const int needed = std::max(maxBoneIndex + 1, 1);
     const int count = std::min(std::max<int>(needed, static_cast<int>(bones.size())), kMaxSkinBones);
@@ -19,7 +19,7 @@ SkinPaletteResult BuildSkinPalette(const std::vector<const glm::mat4*>& bones,
             if (i < needed) ++missing;
             continue;
         }
-        const glm::mat4 bind = i < static_cast<int>(bindposes.size()) ? bindposes[i] : glm::mat4(1.0f);
+        const Matrix4x4 bind = i < static_cast<int>(bindposes.size()) ? bindposes[i] : Matrix4x4(1.0f);
         r.palette[i] = *bones[i] * bind;
     }
     if (needed > kMaxSkinBones) {

@@ -25,7 +25,7 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
     return white;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, glm::vec4 rect, glm::vec2 pivot,
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Vector4 rect, Vector2 pivot,
                                        float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
     if (texture && rect.z <= 0.0f && rect.w <= 0.0f) {
@@ -43,7 +43,7 @@ std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& path) {
     return Create(Texture2D::LoadFromFile(path));
 }
 
-glm::vec4 Sprite::UVRect() const {
+Vector4 Sprite::UVRect() const {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0, 0, 1, 1};
     const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
     return {rect.x / w, rect.y / h, (rect.x + rect.z) / w, (rect.y + rect.w) / h};

@@ -3,7 +3,7 @@
 // Apply) and sprites (a rectangle of a texture with a pivot), loaded from PNG files.
 #include "engine/render/Image.h"
 
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,18 +66,18 @@ private:
 // rectangle) and a scale of pixels per world unit.
 struct Sprite {
     std::shared_ptr<Texture2D> texture;
-    glm::vec4 rect{0.0f};  // x, y, width, height in pixels
-    glm::vec2 pivot{0.5f, 0.5f};
+    Vector4 rect{0.0f};  // x, y, width, height in pixels
+    Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-    glm::vec4 border{0.0f};  // left, bottom, right, top in pixels (nine-slice)
+    Vector4 border{0.0f};  // left, bottom, right, top in pixels (nine-slice)
     std::string name;
 
     // The whole texture when `rect` is left empty.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, glm::vec4 rect = glm::vec4(0.0f),
-                                          glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Vector4 rect = Vector4(0.0f),
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     static std::shared_ptr<Sprite> LoadFromFile(const std::string& path);
     // The rectangle in texture coordinates (0..1): u0, v0, u1, v1.
-    glm::vec4 UVRect() const;
+    Vector4 UVRect() const;
 };
 
 }  // namespace engine

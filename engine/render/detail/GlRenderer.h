@@ -2,7 +2,7 @@
 // The OpenGL 3.3 renderer used by both the window and the offscreen target. Every mesh draw is
 // instanced: draws that share mesh, sub-mesh, shader, texture and blending become one call
 // with a per-instance matrix and colour, so hundreds of voxel cubes cost a few calls.
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/detail/GlContext.h"
 #include "engine/render/detail/GlProgram.h"
 
@@ -11,7 +11,7 @@
 
 namespace engine::render::detail {
 
-class GlRenderer final : public Renderer {
+class GlRenderer final : public RenderDevice {
 public:
     // Null (with a log line) when the shaders cannot be built on this context.
     static std::unique_ptr<GlRenderer> Create(std::unique_ptr<GlContext> context, RenderMode mode);

@@ -1,12 +1,12 @@
 #pragma once
 // The renderer of headless runs: keeps a target size and counts nothing; no GL at all.
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderDevice.h"
 
 #include <algorithm>
 
 namespace engine::render::detail {
 
-class NullRenderer final : public Renderer {
+class NullRenderer final : public RenderDevice {
 public:
     NullRenderer(int width, int height) : size_(std::max(width, 1), std::max(height, 1)) {}
 

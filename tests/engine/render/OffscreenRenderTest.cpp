@@ -1,18 +1,18 @@
 #include "engine/render/CameraMath.h"
 #include "engine/render/MeshPrimitives.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderDevice.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 TEST(OffscreenRender, Smoke) {
-    RendererOptions o;
+    RenderDeviceOptions o;
     o.mode = RenderMode::Offscreen;
     o.width = 64;
     o.height = 64;
     o.noFallback = true;
-    auto r = Renderer::Create(o);
+    auto r = RenderDevice::Create(o);
     if (!r) GTEST_SKIP() << "no OpenGL context";
     CameraLens lens;
     CameraProjection cam(lens, {0, 0, -3}, glm::quat(1, 0, 0, 0), glm::vec2(64, 64));

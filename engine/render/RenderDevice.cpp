@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderDevice.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/detail/EglOffscreenContext.h"
@@ -19,20 +19,20 @@ const char* ToString(RenderMode mode) {
 
 namespace {
 
-std::unique_ptr<Renderer> MakeWindowed(const RendererOptions& o) {
+std::unique_ptr<RenderDevice> MakeWindowed(const RenderDeviceOptions& o) {
     auto ctx = render::detail::SdlWindowContext::Create(o.title, o.width, o.height, o.resizable, o.vsync);
     return render::detail::GlRenderer::Create(std::move(ctx), RenderMode::Windowed);
 }
 
-std::unique_ptr<Renderer> MakeOffscreen(const RendererOptions& o) {
+std::unique_ptr<RenderDevice> MakeOffscreen(const RenderDeviceOptions& o) {
     auto ctx = render::detail::EglOffscreenContext::Create(o.width, o.height);
     return render::detail::GlRenderer::Create(std::move(ctx), RenderMode::Offscreen);
 }
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
-    std::unique_ptr<Renderer> r;
+std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderDeviceOptions& options) {
+    std::unique_ptr<RenderDevice> r;
     RenderMode mode = options.mode;
     if (mode == RenderMode::Windowed) {
         r = MakeWindowed(options);

@@ -6,7 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderFrame.h"
 
-#include <glm/glm.hpp>
+#include "engine/base/MathTypes.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ enum class RenderMode { Headless, Offscreen, Windowed };
 
 const char* ToString(RenderMode mode);
 
-struct RendererOptions {
+struct RenderDeviceOptions {
     RenderMode mode = RenderMode::Windowed;
     int width = 540;  // pixels; portrait by default
     int height = 960;
@@ -36,16 +36,16 @@ struct RenderStats {
     int culled = 0;
 };
 
-class Renderer {
+class RenderDevice {
 public:
-    static std::unique_ptr<Renderer> Create(const RendererOptions& options);
-    virtual ~Renderer() = default;
+    static std::unique_ptr<RenderDevice> Create(const RenderDeviceOptions& options);
+    virtual ~RenderDevice() = default;
 
     virtual RenderMode Mode() const = 0;
     // False for the null renderer: nothing is drawn and ReadPixels gives an empty image.
     virtual bool HasGraphics() const = 0;
     // Size of the drawing target in pixels (the window's drawable size when windowed).
-    virtual glm::ivec2 Size() const = 0;
+    virtual Vector2Int Size() const = 0;
     // Offscreen and null: resizes the target. Windowed: resizes the window.
     virtual void Resize(int width, int height) = 0;
     virtual void SetVSync(bool on) = 0;
