@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 
 namespace {
 struct Options {
     bool headless = false;
     int frames = -1;
+    std::string screenshot;
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -31,8 +33,10 @@ bool Parse(int argc, char** argv, Options& o) {
                 engine::Log::Error("--frames takes a whole number");
                 return false;
             }
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: quorvin-brawl [--headless] [--frames N]\n");
+            std::printf("usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png]\n");
             std::exit(0);
         } else {
             engine::Log::Error("unknown option: " + a);
@@ -52,8 +56,22 @@ int main(int argc, char** argv) {
     engine::Application app(config);
     engine::Application::InstallSignalHandlers();
     app.SetTargetFrameRate(60);
-    if (options.frames >= 0) app.RunFrames(options.frames);
-    else app.Run();
+    // Headless draws nothing, unless a screenshot is wanted: then it draws offscreen.
+    const engine::RenderMode mode = !options.headless        ? engine::RenderMode::Windowed
+                                    : options.screenshot.empty() ? engine::RenderMode::Headless
+                                                                 : engine::RenderMode::Offscreen;
+    engine::RenderSystem& render = engine::render::Install(app, mode);
+    // Until the game brings its own scenes, the stock scene shows that drawing works.
+    engine::render::BuildTestScene();
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
+    if (options.frames >= 0) {
+        // The screenshot is of the last frame.
+        app.RunFrames(options.frames - 1);
+        if (!options.screenshot.empty()) render.RequestScreenshot(options.screenshot);
+        app.RunFrames(1);
+    } else {
+        app.Run();
+    }
     // The desktop tells the game it goes to the background before it quits, so state is saved.
     if (!app.IsQuitting()) {
         app.Pause(true);

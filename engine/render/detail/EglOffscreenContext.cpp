@@ -32,19 +32,17 @@ EGLDisplay FindDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
-// The display is initialised once and kept for the life of the process: terminating it unloads
-// the driver, which costs a reload for the next renderer and hides the driver's own
-// process-lifetime allocations from the leak checker's module filter.
+// The display is found once and never terminated: terminating unloads the driver, which costs
+// a reload for the next renderer and hides the driver's own process-lifetime allocations from
+// the leak checker's module filter. eglInitialize again is a no-op on a live display and
+// revives one that someone else terminated.
 EGLDisplay OpenDisplay() {
-    static EGLDisplay display = [] {
-        EGLDisplay d = FindDisplay();
-        EGLint major = 0, minor = 0;
-        if (d == EGL_NO_DISPLAY || !eglInitialize(d, &major, &minor)) {
-            Log::Warningf("Offscreen renderer: no EGL display (error 0x{:x})", eglGetError());
-            return EGL_NO_DISPLAY;
-        }
-        return d;
-    }();
+    static const EGLDisplay display = FindDisplay();
+    EGLint major = 0, minor = 0;
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
+        Log::Warningf("Offscreen renderer: no EGL display (error 0x{:x})", eglGetError());
+        return EGL_NO_DISPLAY;
+    }
     return display;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine::render::detail {
 
@@ -18,6 +19,15 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(const std::string& ti
         return nullptr;
     }
     ctx->ownsVideo_ = true;
+    // Without a display SDL may settle on its offscreen or dummy driver; that is no window for
+    // a player, so it counts as "no display" unless someone asked for that driver by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        Log::Warningf("Window: no video display (SDL fell back to its '{}' driver)", name);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
