@@ -38,10 +38,18 @@ int MouseButton(Uint8 sdlButton) {
 
 }  // namespace
 
+void SdlEventPump::Sizes(Uint32 windowId, int& ww, int& wh, int& dw, int& dh) const {
+    WindowAndDrawable(windowId ? windowId : lastWindow_, ww, wh, dw, dh);
+    if (ww <= 0 || wh <= 0) {
+        ww = dw = fallbackW_;
+        wh = dh = fallbackH_;
+    }
+}
+
 Vector2 SdlEventPump::ToScreen(Uint32 windowId, int x, int y) const {
     int ww, wh, dw, dh;
-    WindowAndDrawable(windowId ? windowId : lastWindow_, ww, wh, dw, dh);
-    if (ww <= 0 || wh <= 0) return {static_cast<float>(x), static_cast<float>(-y)};
+    Sizes(windowId, ww, wh, dw, dh);
+    if (ww <= 0 || wh <= 0) return {static_cast<float>(x), static_cast<float>(y)};
     const float sx = static_cast<float>(dw) / ww, sy = static_cast<float>(dh) / wh;
     // Pixel centres, flipped so y grows upwards from the bottom edge.
     return {(x + 0.5f) * sx, dh - (y + 0.5f) * sy};
@@ -49,7 +57,7 @@ Vector2 SdlEventPump::ToScreen(Uint32 windowId, int x, int y) const {
 
 Vector2 SdlEventPump::FingerToScreen(float nx, float ny) const {
     int ww, wh, dw, dh;
-    WindowAndDrawable(lastWindow_, ww, wh, dw, dh);
+    Sizes(0, ww, wh, dw, dh);
     return {nx * dw, (1.0f - ny) * dh};
 }
 
