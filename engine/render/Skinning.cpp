@@ -9,8 +9,8 @@ SkinPaletteResult BuildSkinPalette(const std::vector<const Matrix4x4*>& bones,
                                    const std::vector<Matrix4x4>& bindposes, int maxBoneIndex,
                                    const Matrix4x4& fallback) {
     SkinPaletteResult r;
-    const int needed = std::max(maxBoneIndex + 1, 1);
-    const int count = std::min(std::max<int>(needed, static_cast<int>(bones.size())), kMaxSkinBones);
+    const int needed = std::max(maxBoneIndex + 1, 0);  // bones the mesh's weights use
+    const int count = std::min(std::max({needed, static_cast<int>(bones.size()), 1}), kMaxSkinBones);
     r.palette.resize(static_cast<size_t>(count), fallback);
     int missing = 0;
     for (int i = 0; i < count; ++i) {
@@ -28,7 +28,7 @@ SkinPaletteResult BuildSkinPalette(const std::vector<const Matrix4x4*>& bones,
         r.problem = fmt::format("mesh uses {} bones but only {} are listed", needed, bones.size());
     } else if (missing > 0) {
         r.problem = fmt::format("{} bone(s) used by the mesh are missing", missing);
-    } else if (static_cast<int>(bindposes.size()) < std::min(count, needed)) {
+    } else if (needed > 0 && static_cast<int>(bindposes.size()) < std::min(count, needed)) {
         r.problem = fmt::format("mesh has {} bind poses for {} bones", bindposes.size(), needed);
     }
     return r;
