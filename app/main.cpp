@@ -1,5 +1,6 @@
 // quorvin-brawl: the game's executable. Windowed by default; --headless runs without window or
 // sound on the manual clock (tests, the bot, benchmarks).
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -57,18 +58,20 @@ int main(int argc, char** argv) {
     engine::Application::InstallSignalHandlers();
     app.SetTargetFrameRate(60);
     // Headless draws nothing, unless a screenshot is wanted: then it draws offscreen.
-    const engine::RenderMode mode = !options.headless        ? engine::RenderMode::Windowed
+    const engine::RenderMode mode = !options.headless            ? engine::RenderMode::Windowed
                                     : options.screenshot.empty() ? engine::RenderMode::Headless
                                                                  : engine::RenderMode::Offscreen;
     engine::RenderSystem& render = engine::render::Install(app, mode);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
-    if (!options.screenshot.empty() && options.frames < 0) options.frames = 1;
-    if (options.frames >= 0) {
-        // The screenshot is of the last frame.
-        app.RunFrames(options.frames - 1);
-        if (!options.screenshot.empty()) render.RequestScreenshot(options.screenshot);
+    const bool shot = !options.screenshot.empty();
+    if (shot) {
+        // The picture is of the last frame (at least one frame runs).
+        app.RunFrames(std::max(options.frames, 1) - 1);
+        render.RequestScreenshot(options.screenshot);
         app.RunFrames(1);
+    } else if (options.frames >= 0) {
+        app.RunFrames(options.frames);
     } else {
         app.Run();
     }
@@ -77,5 +80,5 @@ int main(int argc, char** argv) {
         app.Pause(true);
         app.Quit();
     }
-    return 0;
+    return shot && !render.LastScreenshotWritten() ? 1 : 0;
 }

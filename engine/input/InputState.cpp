@@ -7,8 +7,12 @@
 namespace engine {
 
 namespace {
-bool IsEnd(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
-bool ValidButton(int b) { return b >= 0 && b < InputState::kMouseButtons; }
+bool IsEnd(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
+bool ValidButton(int b) {
+    return b >= 0 && b < InputState::kMouseButtons;
+}
 }  // namespace
 
 // ---- injection ----
@@ -32,7 +36,9 @@ void InputState::InjectMouseButton(int button, bool down, Vector2 position) {
     queue_.push_back({Kind::MouseButton, button, TouchPhase::Began, down, position, {}});
 }
 
-void InputState::InjectScroll(Vector2 delta) { queue_.push_back({Kind::Scroll, 0, TouchPhase::Began, false, delta, {}}); }
+void InputState::InjectScroll(Vector2 delta) {
+    queue_.push_back({Kind::Scroll, 0, TouchPhase::Began, false, delta, {}});
+}
 
 void InputState::InjectKey(KeyCode key, bool down) {
     queue_.push_back({Kind::Key, static_cast<int>(key), TouchPhase::Began, down, {}, {}});
@@ -42,7 +48,9 @@ void InputState::InjectText(std::string_view utf8) {
     if (!utf8.empty()) queue_.push_back({Kind::Text, 0, TouchPhase::Began, false, {}, std::string(utf8)});
 }
 
-void InputState::InjectReleaseAll() { queue_.push_back({Kind::ReleaseAll, 0, TouchPhase::Canceled, false, {}, {}}); }
+void InputState::InjectReleaseAll() {
+    queue_.push_back({Kind::ReleaseAll, 0, TouchPhase::Canceled, false, {}, {}});
+}
 
 // ---- frame ----
 
@@ -96,26 +104,34 @@ void InputState::Reset() {
 
 long InputState::StreamOf(const Event& e) {
     switch (e.kind) {
-        case Kind::Touch: return (1L << 32) + e.id;
+        case Kind::Touch:
+            return (1L << 32) + e.id;
         case Kind::MouseMove:
-        case Kind::MouseButton: return 2L << 32;
-        case Kind::Key: return (3L << 32) + e.id;
-        default: return -1;
+        case Kind::MouseButton:
+            return 2L << 32;
+        case Kind::Key:
+            return (3L << 32) + e.id;
+        default:
+            return -1;
     }
 }
 
 bool InputState::Apply(const Event& e) {
     switch (e.kind) {
-        case Kind::Touch: return ApplyTouch(e.id, e.phase, e.position, TouchType::Direct);
+        case Kind::Touch:
+            return ApplyTouch(e.id, e.phase, e.position, TouchType::Direct);
         case Kind::MouseMove:
-            if (mouseFinger_ >= 0 && !ApplyTouch(mouseFinger_, TouchPhase::Moved, e.position, TouchType::Mouse)) {
+            if (mouseFinger_ >= 0 &&
+                !ApplyTouch(mouseFinger_, TouchPhase::Moved, e.position, TouchType::Mouse)) {
                 return false;
             }
             mousePosition_ = e.position;
             return true;
         case Kind::MouseButton:
             return ApplyMouseButton(e.id, e.down, e.atMouse ? mousePosition_ : e.position);
-        case Kind::Scroll: scroll_ += e.position; return true;
+        case Kind::Scroll:
+            scroll_ += e.position;
+            return true;
         case Kind::Key: {
             const auto key = static_cast<KeyCode>(e.id);
             if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2) {
@@ -132,8 +148,12 @@ bool InputState::Apply(const Event& e) {
             }
             return true;
         }
-        case Kind::Text: text_ += e.text; return true;
-        case Kind::ReleaseAll: ApplyReleaseAll(); return true;
+        case Kind::Text:
+            text_ += e.text;
+            return true;
+        case Kind::ReleaseAll:
+            ApplyReleaseAll();
+            return true;
     }
     return true;
 }
@@ -201,7 +221,7 @@ bool InputState::ApplyTouch(int fingerId, TouchPhase phase, Vector2 position, To
         return true;
     }
     if (!t) return true;  // moving or lifting a finger that is not down: nothing to do
-    if (changedFingers_.count(fingerId)) return false;  // it began or ended this frame
+    if (changedFingers_.count(fingerId)) return false;          // it began or ended this frame
     if (phase == TouchPhase::Began) phase = TouchPhase::Moved;  // down again while down: a move
     t->deltaPosition += position - t->position;
     t->position = position;
@@ -221,7 +241,8 @@ bool InputState::ApplyMouseButton(int button, bool down, Vector2 position) {
         return true;
     }
     if (held_[button] == down) {
-        if (mouseFinger_ >= 0 && !ApplyTouch(mouseFinger_, TouchPhase::Moved, position, TouchType::Mouse)) return false;
+        if (mouseFinger_ >= 0 && !ApplyTouch(mouseFinger_, TouchPhase::Moved, position, TouchType::Mouse))
+            return false;
         mousePosition_ = position;
         return true;
     }
@@ -253,23 +274,36 @@ Touch InputState::GetTouch(int index) const {
     return touches_[static_cast<size_t>(index)];
 }
 
-bool InputState::GetMouseButton(int button) const { return ValidButton(button) && held_[button]; }
-bool InputState::GetMouseButtonDown(int button) const { return ValidButton(button) && down_[button]; }
-bool InputState::GetMouseButtonUp(int button) const { return ValidButton(button) && up_[button]; }
+bool InputState::GetMouseButton(int button) const {
+    return ValidButton(button) && held_[button];
+}
+bool InputState::GetMouseButtonDown(int button) const {
+    return ValidButton(button) && down_[button];
+}
+bool InputState::GetMouseButtonUp(int button) const {
+    return ValidButton(button) && up_[button];
+}
 
-bool InputState::AnyButtonHeld() const { return std::find(held_.begin(), held_.end(), true) != held_.end(); }
-bool InputState::AnyButtonDown() const { return std::find(down_.begin(), down_.end(), true) != down_.end(); }
+bool InputState::AnyButtonHeld() const {
+    return std::find(held_.begin(), held_.end(), true) != held_.end();
+}
+bool InputState::AnyButtonDown() const {
+    return std::find(down_.begin(), down_.end(), true) != down_.end();
+}
 
 bool InputState::GetKey(KeyCode key) const {
-    if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2) return GetMouseButton(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
+    if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2)
+        return GetMouseButton(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
     return keysHeld_.count(key) != 0;
 }
 bool InputState::GetKeyDown(KeyCode key) const {
-    if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2) return GetMouseButtonDown(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
+    if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2)
+        return GetMouseButtonDown(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
     return keysDown_.count(key) != 0;
 }
 bool InputState::GetKeyUp(KeyCode key) const {
-    if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2) return GetMouseButtonUp(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
+    if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2)
+        return GetMouseButtonUp(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
     return keysUp_.count(key) != 0;
 }
 

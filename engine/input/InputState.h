@@ -99,10 +99,10 @@ private:
     void PointerFromTouch(const Touch& t, TouchPhase phase);
 
     std::vector<Touch> touches_;
-    std::set<int> changedFingers_;   // fingers that changed phase this frame
-    std::set<int> ignoredFingers_;   // multi-touch off: fingers that went down second
-    int mouseFinger_ = -1;           // finger id standing for the mouse (0) while held
-    int pointerFinger_ = -1;         // touch driving the mouse while held
+    std::set<int> changedFingers_;  // fingers that changed phase this frame
+    std::set<int> ignoredFingers_;  // multi-touch off: fingers that went down second
+    int mouseFinger_ = -1;          // finger id standing for the mouse (0) while held
+    int pointerFinger_ = -1;        // touch driving the mouse while held
     std::array<bool, kMouseButtons> held_{};
     std::array<bool, kMouseButtons> down_{};
     std::array<bool, kMouseButtons> up_{};

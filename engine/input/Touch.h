@@ -12,8 +12,8 @@ enum class TouchType { Direct, Mouse };  // Mouse: the mouse's left button stand
 struct Touch {
     int fingerId = 0;
     Vector2 position{0.0f};
-    Vector2 rawPosition{0.0f};     // where the finger went down
-    Vector2 deltaPosition{0.0f};   // movement since the previous frame
+    Vector2 rawPosition{0.0f};    // where the finger went down
+    Vector2 deltaPosition{0.0f};  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
     TouchType type = TouchType::Direct;

@@ -9,12 +9,20 @@ namespace engine {
 
 using Registry = render::detail::ComponentRegistry<Camera>;
 
-Camera::~Camera() { Registry::Remove(this); }
+Camera::~Camera() {
+    Registry::Remove(this);
+}
 
-void Camera::OnEnable() { Registry::Add(this); }
-void Camera::OnDisable() { Registry::Remove(this); }
+void Camera::OnEnable() {
+    Registry::Add(this);
+}
+void Camera::OnDisable() {
+    Registry::Remove(this);
+}
 
-const std::vector<Camera*>& Camera::AllCameras() { return Registry::List(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return Registry::List();
+}
 
 Camera* Camera::Main() {
     const auto& all = Registry::List();
@@ -29,8 +37,8 @@ CameraProjection Camera::Projection() const {
     const Transform* t = GetTransform();
     const Vector3 pos = t ? t->Position() : Vector3(0.0f);
     const Quaternion rot = t ? t->Rotation() : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-    return CameraProjection(lens_, pos, rot,
-                            Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+    return CameraProjection(
+        lens_, pos, rot, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
 }
 
 Vector4 Camera::PixelRect() const {
@@ -38,15 +46,25 @@ Vector4 Camera::PixelRect() const {
         lens_.rect, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
 }
 
-float Camera::Aspect() const { return Projection().Aspect(); }
+float Camera::Aspect() const {
+    return Projection().Aspect();
+}
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const { return Projection().ScreenPointToRay(Vector2(screen)); }
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return Projection().ScreenPointToRay(Vector2(screen));
+}
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Projection().ViewportPointToRay(Vector2(viewport));
 }
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return Projection().WorldToScreenPoint(world); }
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return Projection().WorldToViewportPoint(world); }
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return Projection().ScreenToWorldPoint(screen); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return Projection().WorldToScreenPoint(world);
+}
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return Projection().WorldToViewportPoint(world);
+}
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return Projection().ScreenToWorldPoint(screen);
+}
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     return Projection().ViewportToWorldPoint(viewport);
 }
@@ -56,8 +74,12 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     return Projection().ViewportToScreenPoint(viewport);
 }
-Matrix4x4 Camera::ProjectionMatrix() const { return Projection().ProjectionMatrix(); }
-Matrix4x4 Camera::WorldToCameraMatrix() const { return Projection().WorldToCameraMatrix(); }
+Matrix4x4 Camera::ProjectionMatrix() const {
+    return Projection().ProjectionMatrix();
+}
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    return Projection().WorldToCameraMatrix();
+}
 
 RenderView Camera::MakeRenderView() const {
     const CameraProjection p = Projection();

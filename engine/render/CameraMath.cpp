@@ -10,8 +10,8 @@ namespace {
 constexpr float kMinExtent = 1e-6f;
 }
 
-CameraProjection::CameraProjection(const CameraLens& lens, const Vector3& position, const Quaternion& rotation,
-                                   Vector2 screenSize)
+CameraProjection::CameraProjection(const CameraLens& lens, const Vector3& position,
+                                   const Quaternion& rotation, Vector2 screenSize)
     : lens_(lens), position_(position), rotation_(glm::normalize(rotation)), screen_(screenSize) {
     pixelRect_ = MakePixelRect(lens_.rect, screen_);
     aspect_ = pixelRect_.w > kMinExtent ? pixelRect_.z / pixelRect_.w : 1.0f;
@@ -24,7 +24,9 @@ CameraProjection::CameraProjection(const CameraLens& lens, const Vector3& positi
     view_ = glm::inverse(cameraToWorld_);
 }
 
-Vector3 CameraProjection::Forward() const { return rotation_ * Vector3(0.0f, 0.0f, 1.0f); }
+Vector3 CameraProjection::Forward() const {
+    return rotation_ * Vector3(0.0f, 0.0f, 1.0f);
+}
 
 Matrix4x4 CameraProjection::MakeProjection(const CameraLens& lens, float aspect) {
     const float nearPlane = std::max(lens.nearClipPlane, 1e-5f);

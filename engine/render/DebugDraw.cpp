@@ -25,16 +25,22 @@ void DebugDraw::Box(const Vector3& center, const Vector3& size, const Vector4& c
 }
 
 void DebugDraw::Collect(std::vector<DebugLine>& out) {
-    for (const auto& t : lines_) out.push_back(t.line);
+    for (const auto& t : lines_)
+        out.push_back(t.line);
 }
 
 void DebugDraw::Advance(float seconds) {
-    for (auto& t : lines_) t.remaining -= seconds;
+    for (auto& t : lines_)
+        t.remaining -= seconds;
     std::erase_if(lines_, [](const Timed& t) { return t.remaining <= 0.0f; });
 }
 
-void DebugDraw::Clear() { lines_.clear(); }
+void DebugDraw::Clear() {
+    lines_.clear();
+}
 
-size_t DebugDraw::Count() { return lines_.size(); }
+size_t DebugDraw::Count() {
+    return lines_.size();
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace engine {
 Image::Image(int width, int height, glm::u8vec4 fill)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0) {
     data_.resize(static_cast<size_t>(width_) * height_ * 4);
-    for (size_t i = 0; i < data_.size(); i += 4) std::memcpy(&data_[i], &fill, 4);
+    for (size_t i = 0; i < data_.size(); i += 4)
+        std::memcpy(&data_[i], &fill, 4);
 }
 
 glm::u8vec4 Image::Pixel(int x, int y) const {
@@ -35,7 +36,8 @@ namespace {
 Image FromStb(unsigned char* pixels, int w, int h) {
     Image img(w, h);
     const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&img.Data()[(h - 1 - y) * row], pixels + y * row, row);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&img.Data()[(h - 1 - y) * row], pixels + y * row, row);
     stbi_image_free(pixels);
     return img;
 }
@@ -68,7 +70,8 @@ bool Image::WritePng(const std::string& path) const {
     }
     const size_t row = static_cast<size_t>(width_) * 4;
     std::vector<uint8_t> flipped(data_.size());
-    for (int y = 0; y < height_; ++y) std::memcpy(&flipped[(height_ - 1 - y) * row], &data_[y * row], row);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&flipped[(height_ - 1 - y) * row], &data_[y * row], row);
     if (!stbi_write_png(path.c_str(), width_, height_, 4, flipped.data(), static_cast<int>(row))) {
         Log::Errorf("Image: cannot write '{}'", path);
         return false;

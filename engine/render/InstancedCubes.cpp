@@ -34,7 +34,8 @@ void InstancedCubes::Clear() {
 }
 
 int InstancedCubes::VisibleCount() const {
-    return static_cast<int>(std::count_if(cubes_.begin(), cubes_.end(), [](const Cube& c) { return c.visible; }));
+    return static_cast<int>(
+        std::count_if(cubes_.begin(), cubes_.end(), [](const Cube& c) { return c.visible; }));
 }
 
 bool InstancedCubes::Check(int index) const {
@@ -43,7 +44,9 @@ bool InstancedCubes::Check(int index) const {
     return false;
 }
 
-InstancedCubes::Cube InstancedCubes::Get(int index) const { return Check(index) ? cubes_[static_cast<size_t>(index)] : Cube{}; }
+InstancedCubes::Cube InstancedCubes::Get(int index) const {
+    return Check(index) ? cubes_[static_cast<size_t>(index)] : Cube{};
+}
 
 void InstancedCubes::Set(int index, const Cube& cube) {
     if (!Check(index)) return;
@@ -63,7 +66,9 @@ void InstancedCubes::SetVisible(int index, bool visible) {
     dirty_ = true;
 }
 
-bool InstancedCubes::IsVisible(int index) const { return Check(index) && cubes_[static_cast<size_t>(index)].visible; }
+bool InstancedCubes::IsVisible(int index) const {
+    return Check(index) && cubes_[static_cast<size_t>(index)].visible;
+}
 
 void InstancedCubes::SetSharedMesh(std::shared_ptr<engine::Mesh> mesh) {
     mesh_ = mesh ? std::move(mesh) : MeshPrimitives::Shared(PrimitiveType::Cube);

@@ -7,10 +7,18 @@ namespace engine {
 
 using Registry = render::detail::ComponentRegistry<Light>;
 
-Light::~Light() { Registry::Remove(this); }
-void Light::OnEnable() { Registry::Add(this); }
-void Light::OnDisable() { Registry::Remove(this); }
-const std::vector<Light*>& Light::AllLights() { return Registry::List(); }
+Light::~Light() {
+    Registry::Remove(this);
+}
+void Light::OnEnable() {
+    Registry::Add(this);
+}
+void Light::OnDisable() {
+    Registry::Remove(this);
+}
+const std::vector<Light*>& Light::AllLights() {
+    return Registry::List();
+}
 
 DirectionalLightData Light::MakeLightData() const {
     DirectionalLightData d;

@@ -8,9 +8,12 @@ Material::Material(ShaderKind shader, std::string name) : name_(std::move(name))
 
 std::string_view Material::ShaderName(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::Lit: return "Standard";
-        case ShaderKind::Unlit: return "Unlit";
-        case ShaderKind::Skybox: return "Skybox/Gradient";
+        case ShaderKind::Lit:
+            return "Standard";
+        case ShaderKind::Unlit:
+            return "Unlit";
+        case ShaderKind::Skybox:
+            return "Skybox/Gradient";
     }
     return "Standard";
 }
@@ -72,7 +75,9 @@ float Material::GetFloat(const std::string& name) const {
     return it != floats_.end() ? it->second : 0.0f;
 }
 
-void Material::SetFloat(const std::string& name, float v) { floats_[name] = v; }
+void Material::SetFloat(const std::string& name, float v) {
+    floats_[name] = v;
+}
 
 std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
     if (name == "_MainTex") return mainTexture_;

@@ -79,8 +79,10 @@ void Grid(Builder& b, int cols, int rows, At at, Nrm nrm) {
             // Skip triangles that collapse at a pole.
             const Vector3 p0 = b.pos[id(c, r)], p1 = b.pos[id(c + 1, r)];
             const Vector3 p2 = b.pos[id(c + 1, r + 1)], p3 = b.pos[id(c, r + 1)];
-            if (glm::length(glm::cross(p1 - p0, p2 - p0)) > 1e-9f) b.Triangle(id(c, r), id(c + 1, r), id(c + 1, r + 1));
-            if (glm::length(glm::cross(p2 - p0, p3 - p0)) > 1e-9f) b.Triangle(id(c, r), id(c + 1, r + 1), id(c, r + 1));
+            if (glm::length(glm::cross(p1 - p0, p2 - p0)) > 1e-9f)
+                b.Triangle(id(c, r), id(c + 1, r), id(c + 1, r + 1));
+            if (glm::length(glm::cross(p2 - p0, p3 - p0)) > 1e-9f)
+                b.Triangle(id(c, r), id(c + 1, r + 1), id(c, r + 1));
         }
     }
 }
@@ -88,14 +90,17 @@ void Grid(Builder& b, int cols, int rows, At at, Nrm nrm) {
 constexpr float kPi = glm::pi<float>();
 constexpr int kSegments = 24;
 
-Vector3 Around(float u) { return {std::cos(u * 2 * kPi), 0.0f, std::sin(u * 2 * kPi)}; }
+Vector3 Around(float u) {
+    return {std::cos(u * 2 * kPi), 0.0f, std::sin(u * 2 * kPi)};
+}
 
 void BuildSphere(Builder& b) {
     const auto dir = [](float u, float v) {
         const float lat = (v - 0.5f) * kPi;
         return Around(u) * std::cos(lat) + Vector3(0, std::sin(lat), 0);
     };
-    Grid(b, kSegments, 16, [&](float u, float v) { return dir(u, v) * 0.5f; }, dir);
+    Grid(
+        b, kSegments, 16, [&](float u, float v) { return dir(u, v) * 0.5f; }, dir);
 }
 
 void BuildCapsule(Builder& b) {
@@ -104,12 +109,15 @@ void BuildCapsule(Builder& b) {
         const float lat = v * 0.5f * kPi * sign;
         return Around(u) * std::cos(lat) + Vector3(0, std::sin(lat), 0);
     };
-    Grid(b, kSegments, 8, [&](float u, float v) { return cap(u, v, 1) * 0.5f + Vector3(0, 0.5f, 0); },
-         [&](float u, float v) { return cap(u, v, 1); });
-    Grid(b, kSegments, 8, [&](float u, float v) { return cap(u, v, -1) * 0.5f - Vector3(0, 0.5f, 0); },
-         [&](float u, float v) { return cap(u, v, -1); });
-    Grid(b, kSegments, 1, [](float u, float v) { return Around(u) * 0.5f + Vector3(0, v - 0.5f, 0); },
-         [](float u, float) { return Around(u); });
+    Grid(
+        b, kSegments, 8, [&](float u, float v) { return cap(u, v, 1) * 0.5f + Vector3(0, 0.5f, 0); },
+        [&](float u, float v) { return cap(u, v, 1); });
+    Grid(
+        b, kSegments, 8, [&](float u, float v) { return cap(u, v, -1) * 0.5f - Vector3(0, 0.5f, 0); },
+        [&](float u, float v) { return cap(u, v, -1); });
+    Grid(
+        b, kSegments, 1, [](float u, float v) { return Around(u) * 0.5f + Vector3(0, v - 0.5f, 0); },
+        [](float u, float) { return Around(u); });
 }
 
 void Disc(Builder& b, float y, Vector3 n) {
@@ -119,19 +127,22 @@ void Disc(Builder& b, float y, Vector3 n) {
         const Vector3 a = Around(static_cast<float>(i) / kSegments);
         b.Vertex(a * 0.5f + Vector3(0, y, 0), n, {a.x * 0.5f + 0.5f, a.z * 0.5f + 0.5f});
     }
-    for (int i = 0; i < kSegments; ++i) b.Triangle(centre, first + i, first + i + 1);
+    for (int i = 0; i < kSegments; ++i)
+        b.Triangle(centre, first + i, first + i + 1);
 }
 
 void BuildCylinder(Builder& b) {
-    Grid(b, kSegments, 1, [](float u, float v) { return Around(u) * 0.5f + Vector3(0, v * 2 - 1, 0); },
-         [](float u, float) { return Around(u); });
+    Grid(
+        b, kSegments, 1, [](float u, float v) { return Around(u) * 0.5f + Vector3(0, v * 2 - 1, 0); },
+        [](float u, float) { return Around(u); });
     Disc(b, 1.0f, {0, 1, 0});
     Disc(b, -1.0f, {0, -1, 0});
 }
 
 void BuildPlane(Builder& b) {
-    Grid(b, 10, 10, [](float u, float v) { return Vector3(5 - u * 10, 0, 5 - v * 10); },
-         [](float, float) { return Vector3(0, 1, 0); });
+    Grid(
+        b, 10, 10, [](float u, float v) { return Vector3(5 - u * 10, 0, 5 - v * 10); },
+        [](float, float) { return Vector3(0, 1, 0); });
 }
 
 void BuildQuad(Builder& b) {
@@ -147,12 +158,18 @@ void BuildQuad(Builder& b) {
 
 std::string_view MeshPrimitives::Name(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Sphere: return "Sphere";
-        case PrimitiveType::Capsule: return "Capsule";
-        case PrimitiveType::Cylinder: return "Cylinder";
-        case PrimitiveType::Cube: return "Cube";
-        case PrimitiveType::Plane: return "Plane";
-        case PrimitiveType::Quad: return "Quad";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Cube:
+            return "Cube";
+        case PrimitiveType::Plane:
+            return "Plane";
+        case PrimitiveType::Quad:
+            return "Quad";
     }
     return "Mesh";
 }
@@ -160,12 +177,24 @@ std::string_view MeshPrimitives::Name(PrimitiveType type) {
 std::shared_ptr<Mesh> MeshPrimitives::Create(PrimitiveType type) {
     Builder b;
     switch (type) {
-        case PrimitiveType::Sphere: BuildSphere(b); break;
-        case PrimitiveType::Capsule: BuildCapsule(b); break;
-        case PrimitiveType::Cylinder: BuildCylinder(b); break;
-        case PrimitiveType::Cube: BuildCube(b); break;
-        case PrimitiveType::Plane: BuildPlane(b); break;
-        case PrimitiveType::Quad: BuildQuad(b); break;
+        case PrimitiveType::Sphere:
+            BuildSphere(b);
+            break;
+        case PrimitiveType::Capsule:
+            BuildCapsule(b);
+            break;
+        case PrimitiveType::Cylinder:
+            BuildCylinder(b);
+            break;
+        case PrimitiveType::Cube:
+            BuildCube(b);
+            break;
+        case PrimitiveType::Plane:
+            BuildPlane(b);
+            break;
+        case PrimitiveType::Quad:
+            BuildQuad(b);
+            break;
     }
     return b.Finish(Name(type));
 }

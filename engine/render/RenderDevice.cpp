@@ -10,9 +10,12 @@ namespace engine {
 
 const char* ToString(RenderMode mode) {
     switch (mode) {
-        case RenderMode::Headless: return "headless";
-        case RenderMode::Offscreen: return "offscreen";
-        case RenderMode::Windowed: return "windowed";
+        case RenderMode::Headless:
+            return "headless";
+        case RenderMode::Offscreen:
+            return "offscreen";
+        case RenderMode::Windowed:
+            return "windowed";
     }
     return "?";
 }
@@ -48,7 +51,8 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderDeviceOptions& op
             mode = RenderMode::Headless;
         }
     }
-    if (!r && mode == RenderMode::Headless) r = std::make_unique<render::detail::NullRenderer>(options.width, options.height);
+    if (!r && mode == RenderMode::Headless)
+        r = std::make_unique<render::detail::NullRenderer>(options.width, options.height);
     if (r) Log::Infof("Renderer: {} ({})", ToString(r->Mode()), r->Description());
     return r;
 }

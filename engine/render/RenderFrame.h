@@ -19,8 +19,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 struct RenderView {
     Matrix4x4 view{1.0f};        // world to GL eye space
     Matrix4x4 projection{1.0f};  // GL clip space
-    Vector3 position{0.0f};    // camera position in world space
-    Vector4 pixelRect{0.0f};   // x, y, width, height from the bottom-left of the target
+    Vector3 position{0.0f};      // camera position in world space
+    Vector4 pixelRect{0.0f};     // x, y, width, height from the bottom-left of the target
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Vector4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     int cullingMask = ~0;  // layers (bit per layer) this view draws
@@ -64,11 +64,11 @@ struct DebugLine {
 
 // A rectangle drawn in screen pixels over everything (user interface, overlays).
 struct ScreenQuad {
-    Vector4 rect{0.0f};             // x, y, width, height from the bottom-left, pixels
+    Vector4 rect{0.0f};                  // x, y, width, height from the bottom-left, pixels
     Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
     Vector4 color{1.0f};
     const Texture2D* texture = nullptr;  // null: plain colour
-    Vector4 clip{0.0f};                // pixel rectangle outside which nothing shows; zero size: none
+    Vector4 clip{0.0f};                  // pixel rectangle outside which nothing shows; zero size: none
 };
 
 struct RenderScene {

@@ -16,7 +16,9 @@ float FogFactor(const FogParams& fog, float distance) {
             f = std::abs(span) > 1e-6f ? (fog.endDistance - d) / span : (d < fog.endDistance ? 1.0f : 0.0f);
             break;
         }
-        case FogMode::Exponential: f = std::exp(-fog.density * d); break;
+        case FogMode::Exponential:
+            f = std::exp(-fog.density * d);
+            break;
         case FogMode::ExponentialSquared: {
             const float x = fog.density * d;
             f = std::exp(-x * x);

@@ -27,7 +27,8 @@ float FogFactor(const FogParams& fog, float distance);
 struct EnvironmentSettings {
     Vector4 ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
     FogParams fog;
-    std::shared_ptr<Material> skybox;  // a Skybox-shader material; empty: cameras set to skybox clear with colour
+    std::shared_ptr<Material>
+        skybox;  // a Skybox-shader material; empty: cameras set to skybox clear with colour
 };
 
 class RenderSettings {

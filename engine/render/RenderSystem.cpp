@@ -13,7 +13,8 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(const RenderDeviceOptions& options) : RenderSystem(RenderDevice::Create(options)) {}
+RenderSystem::RenderSystem(const RenderDeviceOptions& options)
+    : RenderSystem(RenderDevice::Create(options)) {}
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {
     if (!device_) {
@@ -26,7 +27,9 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
     Hook();
 }
 
-RenderSystem::~RenderSystem() { Screen::SetResizeHook(nullptr); }
+RenderSystem::~RenderSystem() {
+    Screen::SetResizeHook(nullptr);
+}
 
 void RenderSystem::Hook() {
     const Vector2Int size = device_->Size();
@@ -34,9 +37,13 @@ void RenderSystem::Hook() {
     Screen::SetResizeHook([this](int w, int h) { device_->Resize(w, h); });
 }
 
-void RenderSystem::RequestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
+void RenderSystem::RequestScreenshot(std::string path) {
+    screenshots_.push_back(std::move(path));
+}
 
-void RenderSystem::CaptureNextFrame(std::function<void(const Image&)> fn) { captures_.push_back(std::move(fn)); }
+void RenderSystem::CaptureNextFrame(std::function<void(const Image&)> fn) {
+    captures_.push_back(std::move(fn));
+}
 
 int RenderSystem::AddOverlay(Overlay overlay, int order) {
     const int id = nextOverlay_++;
@@ -67,7 +74,8 @@ void RenderSystem::Collect() {
         scene_.lights.push_back(l->MakeLightData());
         break;  // one directional light lights the scene
     }
-    for (Renderer* r : Renderer::AllRenderers()) r->CollectDraws(scene_);
+    for (Renderer* r : Renderer::AllRenderers())
+        r->CollectDraws(scene_);
     DebugDraw::Collect(scene_.lines);
 }
 
@@ -79,7 +87,8 @@ void RenderSystem::OnRender() {
         std::vector<Camera*> cameras = Camera::AllCameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-        for (const Camera* c : cameras) device_->DrawView(c->MakeRenderView(), scene_);
+        for (const Camera* c : cameras)
+            device_->DrawView(c->MakeRenderView(), scene_);
         quads_.clear();
         // Copy: an overlay may add or remove overlays.
         const std::vector<OverlayEntry> overlays = overlays_;
@@ -102,7 +111,8 @@ void RenderSystem::OnRender() {
         screenshots_.clear();
         auto captures = std::move(captures_);
         captures_.clear();
-        for (auto& fn : captures) fn(picture);
+        for (auto& fn : captures)
+            fn(picture);
     }
     device_->EndFrame();
     DebugDraw::Advance(Time::UnscaledDeltaTime());

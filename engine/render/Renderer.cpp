@@ -6,10 +6,18 @@ namespace engine {
 
 using Registry = render::detail::ComponentRegistry<Renderer>;
 
-Renderer::~Renderer() { Registry::Remove(this); }
-void Renderer::OnEnable() { Registry::Add(this); }
-void Renderer::OnDisable() { Registry::Remove(this); }
-const std::vector<Renderer*>& Renderer::AllRenderers() { return Registry::List(); }
+Renderer::~Renderer() {
+    Registry::Remove(this);
+}
+void Renderer::OnEnable() {
+    Registry::Add(this);
+}
+void Renderer::OnDisable() {
+    Registry::Remove(this);
+}
+const std::vector<Renderer*>& Renderer::AllRenderers() {
+    return Registry::List();
+}
 
 const std::shared_ptr<engine::Material>& Renderer::SharedMaterial() const {
     static const std::shared_ptr<engine::Material> none;

@@ -11,7 +11,8 @@ namespace engine {
 std::vector<Transform*> SkinnedMeshRenderer::Bones() const {
     std::vector<Transform*> out;
     out.reserve(bones_.size());
-    for (const auto& b : bones_) out.push_back(b.Get());
+    for (const auto& b : bones_)
+        out.push_back(b.Get());
     return out;
 }
 
@@ -22,11 +23,12 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
 void SkinnedMeshRenderer::UpdatePalette() {
     std::vector<const Matrix4x4*> boneMatrices;
     boneMatrices.reserve(bones_.size());
-    for (const auto& b : bones_) boneMatrices.push_back(b ? &b->LocalToWorldMatrix() : nullptr);
+    for (const auto& b : bones_)
+        boneMatrices.push_back(b ? &b->LocalToWorldMatrix() : nullptr);
     const Matrix4x4& own = GetTransform()->LocalToWorldMatrix();
     const int maxBone = mesh_ ? mesh_->MaxBoneIndex() : -1;
-    SkinPaletteResult r = BuildSkinPalette(boneMatrices, mesh_ ? mesh_->Bindposes() : std::vector<Matrix4x4>{},
-                                           maxBone, own);
+    SkinPaletteResult r =
+        BuildSkinPalette(boneMatrices, mesh_ ? mesh_->Bindposes() : std::vector<Matrix4x4>{}, maxBone, own);
     palette_ = std::move(r.palette);
     if (r.problem != lastProblem_) {
         if (!r.problem.empty()) Log::Warningf("SkinnedMeshRenderer '{}': {}", Name(), r.problem);

@@ -1,7 +1,7 @@
 #include "engine/render/Skinning.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace engine {
 
@@ -23,7 +23,8 @@ SkinPaletteResult BuildSkinPalette(const std::vector<const Matrix4x4*>& bones,
         r.palette[i] = *bones[i] * bind;
     }
     if (needed > kMaxSkinBones) {
-        r.problem = fmt::format("mesh uses {} bones, more than the {} a skinned draw supports", needed, kMaxSkinBones);
+        r.problem = fmt::format("mesh uses {} bones, more than the {} a skinned draw supports", needed,
+                                kMaxSkinBones);
     } else if (static_cast<int>(bones.size()) < needed) {
         r.problem = fmt::format("mesh uses {} bones but only {} are listed", needed, bones.size());
     } else if (missing > 0) {

@@ -33,12 +33,13 @@ void VoxelFigure(const Vector3& at, const Vector4& body) {
     const auto box = [&](int x0, int x1, int y0, int y1, int z0, int z1, const Vector4& c) {
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z) cubes->Add({x * s, y * s + s * 0.5f, z * s}, c, Vector3(s * 0.96f));
+                for (int z = z0; z <= z1; ++z)
+                    cubes->Add({x * s, y * s + s * 0.5f, z * s}, c, Vector3(s * 0.96f));
     };
-    box(-2, -1, 0, 3, 0, 1, dark);   // legs
+    box(-2, -1, 0, 3, 0, 1, dark);  // legs
     box(1, 2, 0, 3, 0, 1, dark);
-    box(-2, 2, 4, 8, 0, 1, body);    // body
-    box(-4, -3, 5, 8, 0, 1, body);   // arms
+    box(-2, 2, 4, 8, 0, 1, body);   // body
+    box(-4, -3, 5, 8, 0, 1, body);  // arms
     box(3, 4, 5, 8, 0, 1, body);
     box(-1, 1, 9, 11, -1, 1, skin);  // head
 }
@@ -52,8 +53,8 @@ void BuildTestScene() {
     RenderSettings::SetFogColor({0.78f, 0.84f, 0.92f, 1.0f});
     RenderSettings::SetFogStartDistance(10.0f);
     RenderSettings::SetFogEndDistance(45.0f);
-    RenderSettings::SetSkybox(Material::CreateSkyboxGradient({0.22f, 0.42f, 0.80f, 1.0f}, {0.78f, 0.84f, 0.92f, 1.0f},
-                                                            {0.45f, 0.45f, 0.45f, 1.0f}, 1.5f));
+    RenderSettings::SetSkybox(Material::CreateSkyboxGradient(
+        {0.22f, 0.42f, 0.80f, 1.0f}, {0.78f, 0.84f, 0.92f, 1.0f}, {0.45f, 0.45f, 0.45f, 1.0f}, 1.5f));
 
     GameObject* cam = GameObject::Create("MainCamera");
     cam->SetTag("MainCamera");
@@ -69,15 +70,22 @@ void BuildTestScene() {
     light->SetColor({1.0f, 0.96f, 0.86f, 1.0f});
     light->SetIntensity(1.0f);
 
-    Primitive("Ground", PrimitiveType::Plane, {0.0f, 0.0f, 20.0f}, {12.0f, 1.0f, 12.0f}, {0.45f, 0.62f, 0.38f, 1.0f});
-    Primitive("RedCube", PrimitiveType::Cube, {-2.5f, 0.5f, 0.0f}, Vector3(1.0f), {0.90f, 0.15f, 0.12f, 1.0f});
-    Primitive("BlueCube", PrimitiveType::Cube, {2.5f, 0.75f, 1.0f}, Vector3(1.5f), {0.15f, 0.35f, 0.90f, 1.0f})
+    Primitive("Ground", PrimitiveType::Plane, {0.0f, 0.0f, 20.0f}, {12.0f, 1.0f, 12.0f},
+              {0.45f, 0.62f, 0.38f, 1.0f});
+    Primitive("RedCube", PrimitiveType::Cube, {-2.5f, 0.5f, 0.0f}, Vector3(1.0f),
+              {0.90f, 0.15f, 0.12f, 1.0f});
+    Primitive("BlueCube", PrimitiveType::Cube, {2.5f, 0.75f, 1.0f}, Vector3(1.5f),
+              {0.15f, 0.35f, 0.90f, 1.0f})
         ->GetTransform()
         ->SetEulerAngles({0.0f, 30.0f, 0.0f});
-    Primitive("YellowCube", PrimitiveType::Cube, {-1.0f, 0.4f, 3.5f}, Vector3(0.8f), {0.95f, 0.80f, 0.15f, 1.0f});
-    Primitive("Sphere", PrimitiveType::Sphere, {1.0f, 0.6f, -2.0f}, Vector3(1.2f), {0.95f, 0.95f, 0.95f, 1.0f});
-    Primitive("Capsule", PrimitiveType::Capsule, {4.0f, 1.0f, 5.0f}, Vector3(1.0f), {0.70f, 0.30f, 0.80f, 1.0f});
-    Primitive("Cylinder", PrimitiveType::Cylinder, {-4.5f, 0.75f, 4.0f}, {0.8f, 0.75f, 0.8f}, {0.2f, 0.75f, 0.7f, 1.0f});
+    Primitive("YellowCube", PrimitiveType::Cube, {-1.0f, 0.4f, 3.5f}, Vector3(0.8f),
+              {0.95f, 0.80f, 0.15f, 1.0f});
+    Primitive("Sphere", PrimitiveType::Sphere, {1.0f, 0.6f, -2.0f}, Vector3(1.2f),
+              {0.95f, 0.95f, 0.95f, 1.0f});
+    Primitive("Capsule", PrimitiveType::Capsule, {4.0f, 1.0f, 5.0f}, Vector3(1.0f),
+              {0.70f, 0.30f, 0.80f, 1.0f});
+    Primitive("Cylinder", PrimitiveType::Cylinder, {-4.5f, 0.75f, 4.0f}, {0.8f, 0.75f, 0.8f},
+              {0.2f, 0.75f, 0.7f, 1.0f});
     // A row of far cubes fading into the fog.
     for (int i = 0; i < 6; ++i) {
         const float z = 12.0f + i * 7.0f;

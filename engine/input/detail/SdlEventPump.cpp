@@ -4,12 +4,15 @@
 
 namespace engine::input::detail {
 
-bool SdlEventPump::Available() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
+bool SdlEventPump::Available() {
+    return SDL_WasInit(SDL_INIT_EVENTS) != 0;
+}
 
 void SdlEventPump::Pump(const WindowNotifications& notify) {
     if (!Available()) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e, notify);
+    while (SDL_PollEvent(&e))
+        Handle(e, notify);
 }
 
 namespace {
@@ -29,10 +32,14 @@ void WindowAndDrawable(Uint32 windowId, int& ww, int& wh, int& dw, int& dh) {
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -67,7 +74,8 @@ int SdlEventPump::FingerSlot(SDL_FingerID id, bool create) {
     if (!create) return -1;
     int slot = 1;
     for (;;) {
-        const bool used = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& p) { return p.second == slot; });
+        const bool used =
+            std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& p) { return p.second == slot; });
         if (!used) break;
         ++slot;
     }
@@ -105,7 +113,8 @@ void SdlEventPump::Handle(const SDL_Event& e, const WindowNotifications& notify)
                 case SDL_WINDOWEVENT_CLOSE:
                     if (notify.quit) notify.quit();
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEMOTION:
@@ -119,7 +128,8 @@ void SdlEventPump::Handle(const SDL_Event& e, const WindowNotifications& notify)
             const int b = MouseButton(e.button.button);
             if (b < 0) break;
             lastWindow_ = e.button.windowID;
-            state_.InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.windowID, e.button.x, e.button.y));
+            state_.InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                     ToScreen(e.button.windowID, e.button.x, e.button.y));
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -155,43 +165,72 @@ void SdlEventPump::Handle(const SDL_Event& e, const WindowNotifications& notify)
             if (k != KeyCode::None) state_.InjectKey(k, e.type == SDL_KEYDOWN);
             if (e.type == SDL_KEYDOWN) {
                 if (e.key.keysym.sym == SDLK_BACKSPACE) state_.InjectText("\b");
-                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) state_.InjectText("\n");
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    state_.InjectText("\n");
             }
             break;
         }
-        case SDL_TEXTINPUT: state_.InjectText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            state_.InjectText(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
 KeyCode SdlEventPump::MapKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        default:
+            return KeyCode::None;
     }
 }
 

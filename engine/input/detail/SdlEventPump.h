@@ -11,10 +11,10 @@
 namespace engine::input::detail {
 
 struct WindowNotifications {
-    std::function<void()> quit;                 // the window was closed
-    std::function<void(bool)> focus;            // keyboard focus gained / lost
-    std::function<void(bool)> minimized;        // minimised (true) / restored (false)
-    std::function<void(int, int)> resized;      // new drawable size in pixels
+    std::function<void()> quit;             // the window was closed
+    std::function<void(bool)> focus;        // keyboard focus gained / lost
+    std::function<void(bool)> minimized;    // minimised (true) / restored (false)
+    std::function<void(int, int)> resized;  // new drawable size in pixels
 };
 
 class SdlEventPump {

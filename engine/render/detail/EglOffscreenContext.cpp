@@ -79,12 +79,17 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::Create(int width, int 
         }
         config = EGL_NO_CONFIG_KHR;
     }
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                     EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_MINOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                      EGL_NONE};
     ctx->context_ = eglCreateContext(ctx->display_, config, EGL_NO_CONTEXT, contextAttribs);
     if (ctx->context_ == EGL_NO_CONTEXT) {
-        Log::Warningf("Offscreen renderer: cannot create an OpenGL 3.3 core context (error 0x{:x})", eglGetError());
+        Log::Warningf("Offscreen renderer: cannot create an OpenGL 3.3 core context (error 0x{:x})",
+                      eglGetError());
         return nullptr;
     }
     if (!surfaceless && config != EGL_NO_CONFIG_KHR) {
@@ -154,7 +159,9 @@ void EglOffscreenContext::Resize(int width, int height) {
     if (!CreateTargets()) Log::Errorf("Offscreen renderer: cannot resize to {}x{}", size_.x, size_.y);
 }
 
-void EglOffscreenContext::Present() { glFlush(); }
+void EglOffscreenContext::Present() {
+    glFlush();
+}
 
 }  // namespace engine::render::detail
 

@@ -20,9 +20,13 @@ glm::ivec4 RoundRect(const glm::vec4& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-bool IsTransparent(const Material& m) { return m.Blend() != BlendMode::Opaque; }
+bool IsTransparent(const Material& m) {
+    return m.Blend() != BlendMode::Opaque;
+}
 
-glm::vec4 TexST(const Material& m) { return {m.MainTextureScale(), m.MainTextureOffset()}; }
+glm::vec4 TexST(const Material& m) {
+    return {m.MainTextureScale(), m.MainTextureOffset()};
+}
 
 // Draws that may share one instanced call.
 bool SameBatch(const Material& a, const Material& b) {
@@ -54,15 +58,15 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init() {
     if (!context_->MakeCurrent()) return false;
-    const bool ok = lit_.Build("Lit", MeshVertexShader(), MeshFragmentShader(), "#define LIT\n") &&
-                    unlit_.Build("Unlit", MeshVertexShader(), MeshFragmentShader()) &&
-                    litSkinned_.Build("LitSkinned", MeshVertexShader(), MeshFragmentShader(),
-                                      "#define LIT\n#define SKINNED\n") &&
-                    unlitSkinned_.Build("UnlitSkinned", MeshVertexShader(), MeshFragmentShader(),
-                                        "#define SKINNED\n") &&
-                    sky_.Build("Skybox", SkyboxVertexShader(), SkyboxFragmentShader()) &&
-                    line_.Build("Lines", LineVertexShader(), LineFragmentShader()) &&
-                    quad_.Build("ScreenQuads", QuadVertexShader(), QuadFragmentShader());
+    const bool ok =
+        lit_.Build("Lit", MeshVertexShader(), MeshFragmentShader(), "#define LIT\n") &&
+        unlit_.Build("Unlit", MeshVertexShader(), MeshFragmentShader()) &&
+        litSkinned_.Build("LitSkinned", MeshVertexShader(), MeshFragmentShader(),
+                          "#define LIT\n#define SKINNED\n") &&
+        unlitSkinned_.Build("UnlitSkinned", MeshVertexShader(), MeshFragmentShader(), "#define SKINNED\n") &&
+        sky_.Build("Skybox", SkyboxVertexShader(), SkyboxFragmentShader()) &&
+        line_.Build("Lines", LineVertexShader(), LineFragmentShader()) &&
+        quad_.Build("ScreenQuads", QuadVertexShader(), QuadFragmentShader());
     if (!ok) {
         Log::Error("Renderer: the engine shaders do not build on this OpenGL");
         return false;
@@ -169,8 +173,11 @@ void GlRenderer::ClearView(const RenderView& view, const RenderScene& scene) {
             glClearColor(bg.r, bg.g, bg.b, bg.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
 }
 
@@ -304,8 +311,8 @@ void GlRenderer::BindTexture(const Texture2D* texture) {
 void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
     if (groups_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -360,9 +367,10 @@ void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribDivisor(kAttribInstanceColor, 1);
         const SubMeshDescriptor& sub = mesh.subMeshes[static_cast<size_t>(g.subMesh)];
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)),
-                                static_cast<GLsizei>(g.count));
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)),
+            static_cast<GLsizei>(g.count));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(g.count);
         stats_.triangles += static_cast<int>(sub.indexCount / 3 * g.count);
@@ -386,7 +394,8 @@ void GlRenderer::DrawLines(const RenderView& view, const std::vector<DebugLine>&
     glUniformMatrix4fv(line_.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -421,7 +430,9 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     for (const auto& q : quads) {
         const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.z, y1 = q.rect.y + q.rect.w;
         const float c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
-        const auto v = [&](float x, float y, float u, float t) { data.insert(data.end(), {x, y, u, t, c[0], c[1], c[2], c[3]}); };
+        const auto v = [&](float x, float y, float u, float t) {
+            data.insert(data.end(), {x, y, u, t, c[0], c[1], c[2], c[3]});
+        };
         v(x0, y0, q.uv.x, q.uv.y);
         v(x1, y0, q.uv.z, q.uv.y);
         v(x1, y1, q.uv.z, q.uv.w);
@@ -435,7 +446,8 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     glUniform2f(quad_.Uniform("u_TargetSize"), static_cast<float>(size.x), static_cast<float>(size.y));
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -444,7 +456,9 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     size_t start = 0;
     while (start < quads.size()) {
         size_t end = start + 1;
-        while (end < quads.size() && quads[end].texture == quads[start].texture && quads[end].clip == quads[start].clip) ++end;
+        while (end < quads.size() && quads[end].texture == quads[start].texture &&
+               quads[end].clip == quads[start].clip)
+            ++end;
         const glm::vec4 clip = quads[start].clip;
         if (clip.z > 0.0f && clip.w > 0.0f) {
             const glm::ivec4 s = RoundRect(clip);
@@ -474,6 +488,8 @@ Image GlRenderer::ReadPixels() {
     return img;
 }
 
-void GlRenderer::EndFrame() { context_->Present(); }
+void GlRenderer::EndFrame() {
+    context_->Present();
+}
 
 }  // namespace engine::render::detail

@@ -86,7 +86,8 @@ void Upload(GlMesh& gl, const Mesh& mesh) {
     attrib(kAttribColor, hasColors, 4, colOff);
     if (gl.skinned) {
         glEnableVertexAttribArray(kAttribBoneIndex);
-        glVertexAttribIPointer(kAttribBoneIndex, 4, GL_INT, sizeof(BoneWeight), reinterpret_cast<const void*>(boneOff));
+        glVertexAttribIPointer(kAttribBoneIndex, 4, GL_INT, sizeof(BoneWeight),
+                               reinterpret_cast<const void*>(boneOff));
         attrib(kAttribBoneWeight, true, 4, boneOff + offsetof(BoneWeight, weight), sizeof(BoneWeight));
     } else {
         glDisableVertexAttribArray(kAttribBoneIndex);

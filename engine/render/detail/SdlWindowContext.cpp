@@ -43,8 +43,8 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::Create(const std::string& ti
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
-    ctx->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    flags);
+    ctx->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!ctx->window_) {
         Log::Warningf("Window: cannot create a window ({})", SDL_GetError());
         return nullptr;
@@ -68,7 +68,9 @@ SdlWindowContext::~SdlWindowContext() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool SdlWindowContext::MakeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+bool SdlWindowContext::MakeCurrent() {
+    return SDL_GL_MakeCurrent(window_, context_) == 0;
+}
 
 glm::ivec2 SdlWindowContext::DrawableSize() const {
     int w = 0, h = 0;
@@ -80,7 +82,9 @@ void SdlWindowContext::Resize(int width, int height) {
     SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1));
 }
 
-void SdlWindowContext::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindowContext::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void SdlWindowContext::SetVSync(bool on) {
     vsync_ = on;

@@ -40,7 +40,11 @@ void main() {
     model = total > 1e-4 ? skin * (1.0 / total) : u_Bones[0];
 #endif
     vec4 world = model * vec4(a_Position, 1.0);
-    v_Normal = transpose(inverse(mat3(model))) * a_Normal;
+    // Inverse-transpose of rotation * scale without inverting: divide by the squared column
+    // lengths (exact unless the matrix shears).
+    mat3 m = mat3(model);
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    v_Normal = m * (a_Normal / max(s2, vec3(1e-12)));
     v_UV = a_UV * u_TexST.xy + u_TexST.zw;
     v_Color = a_Color * i_Color;
     v_Depth = -(u_View * world).z;

@@ -20,7 +20,8 @@ struct TouchProbe : Component {
     void Update() override {
         ++frame;
         std::string s = std::to_string(frame) + ":";
-        for (const Touch& t : Input::Touches()) s += std::to_string(t.fingerId) + ToString(t.phase);
+        for (const Touch& t : Input::Touches())
+            s += std::to_string(t.fingerId) + ToString(t.phase);
         seen.push_back(s);
         if (frame == 1) Input::InjectTouch(4, TouchPhase::Began, {1, 2});
         if (frame == 3) Input::InjectTouch(4, TouchPhase::Ended, {1, 2});

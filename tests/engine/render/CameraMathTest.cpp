@@ -9,10 +9,16 @@ using namespace engine;
 
 namespace {
 
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-3f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
-bool Near(const Vector2& a, const Vector2& b, float eps) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+bool Near(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
+    return glm::all(glm::epsilonEqual(a, b, eps));
+}
+bool Near(const Vector2& a, const Vector2& b, float eps) {
+    return glm::all(glm::epsilonEqual(a, b, eps));
+}
 
-Quaternion Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vector3(0, 1, 0)); }
+Quaternion Yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), Vector3(0, 1, 0));
+}
 
 CameraLens Perspective(float fov) {
     CameraLens l;
@@ -67,8 +73,8 @@ TEST(CameraMath, WorldToScreenTable) {
     for (const auto& c : cases) {
         const CameraProjection p(c.lens, c.position, c.rotation, c.screen);
         EXPECT_TRUE(Near(p.WorldToScreenPoint(c.world), c.expectedScreen))
-            << c.name << ": got " << p.WorldToScreenPoint(c.world).x << ", " << p.WorldToScreenPoint(c.world).y
-            << ", " << p.WorldToScreenPoint(c.world).z;
+            << c.name << ": got " << p.WorldToScreenPoint(c.world).x << ", "
+            << p.WorldToScreenPoint(c.world).y << ", " << p.WorldToScreenPoint(c.world).z;
         // The way back gives the same world point (except behind the camera, where the
         // projection folds over).
         if (c.expectedScreen.z > 0) {
@@ -87,7 +93,8 @@ TEST(CameraMath, ScreenPointToRayPassesThroughThePointsThatProjectThere) {
             // The ray starts on the near plane at that pixel...
             EXPECT_TRUE(Near(p.WorldToScreenPoint(ray.origin), {pixel, lens.nearClipPlane}));
             // ...and every point along it projects to the same pixel.
-            EXPECT_TRUE(Near(Vector2(p.WorldToScreenPoint(ray.GetPoint(25.0f))), pixel, 1e-2f)) << lens.orthographic;
+            EXPECT_TRUE(Near(Vector2(p.WorldToScreenPoint(ray.GetPoint(25.0f))), pixel, 1e-2f))
+                << lens.orthographic;
         }
         // The centre ray runs along the camera's forward axis.
         EXPECT_TRUE(Near(p.ScreenPointToRay({270, 480}).direction, p.Forward()));

@@ -8,7 +8,9 @@
 using namespace engine;
 
 namespace {
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    return glm::all(glm::epsilonEqual(a, b, eps));
+}
 }  // namespace
 
 TEST(MeshPrimitives, SizesStreamsAndWindingOfEveryPrimitive) {
@@ -40,9 +42,11 @@ TEST(MeshPrimitives, SizesStreamsAndWindingOfEveryPrimitive) {
         for (size_t t = 0; t < idx.size(); t += 3) {
             // The front of every triangle faces the way its normals point, so culling keeps it.
             const Vector3 cross = glm::cross(v[idx[t + 1]] - v[idx[t]], v[idx[t + 2]] - v[idx[t]]);
-            ASSERT_GT(glm::dot(cross, n[idx[t]] + n[idx[t + 1]] + n[idx[t + 2]]), 0.0f) << name << " triangle " << t / 3;
+            ASSERT_GT(glm::dot(cross, n[idx[t]] + n[idx[t + 1]] + n[idx[t + 2]]), 0.0f)
+                << name << " triangle " << t / 3;
         }
-        for (const auto& normal : n) ASSERT_NEAR(glm::length(normal), 1.0f, 1e-4f) << name;
+        for (const auto& normal : n)
+            ASSERT_NEAR(glm::length(normal), 1.0f, 1e-4f) << name;
     }
     // Shared meshes are one object per type.
     EXPECT_EQ(MeshPrimitives::Shared(PrimitiveType::Cube), MeshPrimitives::Shared(PrimitiveType::Cube));
@@ -73,7 +77,8 @@ TEST(Mesh, SubMeshesRecalculatedNormalsBoneRangeAndCopies) {
     EXPECT_EQ(m.SubMeshes()[1].indexCount, 3u);
     m.RecalculateNormals();
     // Wound clockwise as seen from -Z: the normals face the camera at -Z.
-    for (const auto& n : m.Normals()) EXPECT_TRUE(Near(n, {0, 0, -1}));
+    for (const auto& n : m.Normals())
+        EXPECT_TRUE(Near(n, {0, 0, -1}));
 
     EXPECT_EQ(m.MaxBoneIndex(), -1);
     BoneWeight a, b;

@@ -16,7 +16,8 @@ constexpr int kSize = 64;
 const Vector4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 ::testing::AssertionResult Near(glm::u8vec4 got, int r, int g, int b, int tolerance = 6) {
-    if (std::abs(got.r - r) <= tolerance && std::abs(got.g - g) <= tolerance && std::abs(got.b - b) <= tolerance) {
+    if (std::abs(got.r - r) <= tolerance && std::abs(got.g - g) <= tolerance &&
+        std::abs(got.b - b) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "pixel " << int(got.r) << "," << int(got.g) << "," << int(got.b)
@@ -37,7 +38,9 @@ class OffscreenRender : public ::testing::Test {
 protected:
     void SetUp() override {
         device_ = MakeDevice();
-        if (!device_) GTEST_SKIP() << "no OpenGL context could be created at all (EGL offscreen failed): GPU tests skipped";
+        if (!device_)
+            GTEST_SKIP()
+                << "no OpenGL context could be created at all (EGL offscreen failed): GPU tests skipped";
     }
 
     static std::unique_ptr<RenderDevice> MakeDevice() {
@@ -259,7 +262,8 @@ TEST_F(OffscreenRender, TransparentDrawsBlendOverOpaqueOnesWhateverTheListOrder)
     glass->SetBlend(BlendMode::Transparent);
     auto red = Coloured({1, 0, 0, 1}, ShaderKind::Unlit);
     RenderScene s;
-    s.items.push_back(Item(MeshPrimitives::Shared(PrimitiveType::Quad).get(), glass.get(), At({0, 0, -1}, 3)));
+    s.items.push_back(
+        Item(MeshPrimitives::Shared(PrimitiveType::Quad).get(), glass.get(), At({0, 0, -1}, 3)));
     s.items.push_back(Item(cube_, red.get()));
     const Image img = Draw(s);
     EXPECT_TRUE(Near(img.Pixel(32, 32), 255, 128, 128, 3));  // red seen through the glass

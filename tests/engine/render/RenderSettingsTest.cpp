@@ -40,7 +40,8 @@ TEST(Fog, FactorTable) {
         {"exp2", fog(FogMode::ExponentialSquared, 0.1f, 0, 0), 20, std::exp(-4.0f)},
         {"behind the camera", fog(FogMode::Exponential, 0.1f, 0, 0), -5, 1},
     };
-    for (const Case& c : cases) EXPECT_NEAR(FogFactor(c.params, c.distance), c.expected, 1e-5f) << c.name;
+    for (const Case& c : cases)
+        EXPECT_NEAR(FogFactor(c.params, c.distance), c.expected, 1e-5f) << c.name;
 }
 
 TEST(RenderSettings, ResetRestoresDefaults) {

@@ -190,7 +190,8 @@ TEST_F(RenderSystemTest, WhatIsGatheredForTheDevice) {
     MakeCube({2, 0, 0}, m)->GetGameObject()->SetActive(false);
     MakeCube({3, 0, 0}, nullptr);  // no material: nothing to draw
     auto* cubes = GameObject::Create("voxels")->AddComponent<InstancedCubes>();
-    for (int i = 0; i < 10; ++i) cubes->Add({i * 0.1f, 0, 0}, {1, 0, 0, 1}, Vector3(0.1f));
+    for (int i = 0; i < 10; ++i)
+        cubes->Add({i * 0.1f, 0, 0}, {1, 0, 0, 1}, Vector3(0.1f));
     cubes->SetVisible(3, false);
     cubes->SetVisible(4, false);
     GameObject::Create("sun")->AddComponent<Light>()->SetIntensity(0.5f);

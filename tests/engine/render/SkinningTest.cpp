@@ -7,7 +7,9 @@
 using namespace engine;
 
 namespace {
-Matrix4x4 At(float x) { return glm::translate(Matrix4x4(1.0f), Vector3(x, 0, 0)); }
+Matrix4x4 At(float x) {
+    return glm::translate(Matrix4x4(1.0f), Vector3(x, 0, 0));
+}
 }  // namespace
 
 TEST(SkinPalette, BonesTimesBindPosesWithEveryGapFilledSafely) {
@@ -33,7 +35,8 @@ TEST(SkinPalette, BonesTimesBindPosesWithEveryGapFilledSafely) {
     for (const Case& c : cases) {
         const SkinPaletteResult r = BuildSkinPalette(c.bones, c.bindposes, c.maxBone, fallback);
         ASSERT_EQ(r.palette.size(), c.size) << c.name;
-        for (size_t i = 0; i < c.size; ++i) EXPECT_FLOAT_EQ(r.palette[i][3].x, c.translations[i]) << c.name << " " << i;
+        for (size_t i = 0; i < c.size; ++i)
+            EXPECT_FLOAT_EQ(r.palette[i][3].x, c.translations[i]) << c.name << " " << i;
         if (*c.problem) {
             EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.name << ": " << r.problem;
         } else {
@@ -45,7 +48,8 @@ TEST(SkinPalette, BonesTimesBindPosesWithEveryGapFilledSafely) {
 TEST(SkinPalette, MeshesNeedingMoreBonesThanADrawTakesAreCapped) {
     std::vector<Matrix4x4> m(100, At(1));
     std::vector<const Matrix4x4*> bones;
-    for (auto& x : m) bones.push_back(&x);
+    for (auto& x : m)
+        bones.push_back(&x);
     const SkinPaletteResult r = BuildSkinPalette(bones, {}, 99, Matrix4x4(1.0f));
     EXPECT_EQ(r.palette.size(), static_cast<size_t>(kMaxSkinBones));
     EXPECT_NE(r.problem.find("more than"), std::string::npos);
