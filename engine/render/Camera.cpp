@@ -41,7 +41,7 @@ CameraProjection Camera::Projection() const {
         lens_, pos, rot, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
 }
 
-Vector4 Camera::PixelRect() const {
+engine::Rect Camera::PixelRect() const {
     return CameraProjection::MakePixelRect(
         lens_.rect, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
 }

@@ -31,18 +31,18 @@ public:
     float FarClipPlane() const { return lens_.farClipPlane; }
     void SetFarClipPlane(float d) { lens_.farClipPlane = d; }
     // Normalised viewport (0..1 of the screen from the bottom-left).
-    ViewportRect Rect() const { return lens_.rect; }
-    void SetRect(const ViewportRect& r) { lens_.rect = r; }
-    // The viewport in pixels: x, y, width, height.
-    Vector4 PixelRect() const;
+    engine::Rect Rect() const { return lens_.rect; }
+    void SetRect(const engine::Rect& r) { lens_.rect = r; }
+    // The viewport in pixels.
+    engine::Rect PixelRect() const;
     float Aspect() const;
     const CameraLens& Lens() const { return lens_; }
     void SetLens(const CameraLens& lens) { lens_ = lens; }
 
     CameraClearFlags ClearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
-    Vector4 BackgroundColor() const { return background_; }
-    void SetBackgroundColor(const Vector4& c) { background_ = c; }
+    Color BackgroundColor() const { return background_; }
+    void SetBackgroundColor(const Color& c) { background_ = c; }
     // Cameras draw in increasing depth; equal depths in the order they were enabled.
     float Depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
@@ -73,7 +73,7 @@ public:
 private:
     CameraLens lens_;
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
-    Vector4 background_{0.19f, 0.30f, 0.47f, 1.0f};
+    Color background_{0.19f, 0.30f, 0.47f, 1.0f};
     float depth_ = 0.0f;
     int cullingMask_ = ~0;
 };

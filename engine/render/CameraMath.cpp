@@ -14,7 +14,7 @@ CameraProjection::CameraProjection(const CameraLens& lens, const Vector3& positi
                                    const Quaternion& rotation, Vector2 screenSize)
     : lens_(lens), position_(position), rotation_(glm::normalize(rotation)), screen_(screenSize) {
     pixelRect_ = MakePixelRect(lens_.rect, screen_);
-    aspect_ = pixelRect_.w > kMinExtent ? pixelRect_.z / pixelRect_.w : 1.0f;
+    aspect_ = pixelRect_.height > kMinExtent ? pixelRect_.width / pixelRect_.height : 1.0f;
     if (!(aspect_ > kMinExtent)) aspect_ = 1.0f;
     projection_ = MakeProjection(lens_, aspect_);
     // Camera space of the scene is left-handed (+Z forward); GL eye space looks down -Z, so the
@@ -39,7 +39,7 @@ Matrix4x4 CameraProjection::MakeProjection(const CameraLens& lens, float aspect)
     return glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
 }
 
-Vector4 CameraProjection::MakePixelRect(const ViewportRect& rect, Vector2 screenSize) {
+Rect CameraProjection::MakePixelRect(const Rect& rect, Vector2 screenSize) {
     const float x0 = std::clamp(rect.x, 0.0f, 1.0f);
     const float y0 = std::clamp(rect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f);
@@ -49,13 +49,13 @@ Vector4 CameraProjection::MakePixelRect(const ViewportRect& rect, Vector2 screen
 }
 
 Vector3 CameraProjection::ScreenToViewportPoint(const Vector3& s) const {
-    const float w = pixelRect_.z > kMinExtent ? pixelRect_.z : 1.0f;
-    const float h = pixelRect_.w > kMinExtent ? pixelRect_.w : 1.0f;
+    const float w = pixelRect_.width > kMinExtent ? pixelRect_.width : 1.0f;
+    const float h = pixelRect_.height > kMinExtent ? pixelRect_.height : 1.0f;
     return {(s.x - pixelRect_.x) / w, (s.y - pixelRect_.y) / h, s.z};
 }
 
 Vector3 CameraProjection::ViewportToScreenPoint(const Vector3& v) const {
-    return {pixelRect_.x + v.x * pixelRect_.z, pixelRect_.y + v.y * pixelRect_.w, v.z};
+    return {pixelRect_.x + v.x * pixelRect_.width, pixelRect_.y + v.y * pixelRect_.height, v.z};
 }
 
 Vector3 CameraProjection::WorldToViewportPoint(const Vector3& world) const {

@@ -2,20 +2,12 @@
 // Camera maths without any scene objects: projection matrices and the conversions between world
 // space, viewport space (0..1 from the bottom-left of the camera's rectangle) and screen space
 // (pixels from the bottom-left of the screen). The camera component and tests both use it.
+#include "engine/base/Rect.h"
 #include "engine/render/Ray.h"
 
 #include "engine/base/MathTypes.h"
 
 namespace engine {
-
-// Normalised viewport rectangle: shares of the screen, measured from the bottom-left corner.
-struct ViewportRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 1.0f;
-    float height = 1.0f;
-    bool operator==(const ViewportRect&) const = default;
-};
 
 // The optical settings of a camera.
 struct CameraLens {
@@ -24,7 +16,7 @@ struct CameraLens {
     float orthographicSize = 5.0f;  // half the view height, world units (orthographic)
     float nearClipPlane = 0.3f;     // world units, > 0
     float farClipPlane = 1000.0f;   // world units, > near
-    ViewportRect rect;              // part of the screen the camera draws into
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // part of the screen drawn into, 0..1 from the bottom-left
 };
 
 // A camera frozen at one pose for one screen size. The camera looks along its local +Z with +Y up
@@ -36,8 +28,8 @@ public:
 
     const CameraLens& Lens() const { return lens_; }
     Vector2 ScreenSize() const { return screen_; }
-    // The viewport in pixels: x, y (bottom-left), width, height.
-    Vector4 PixelRect() const { return pixelRect_; }
+    // The viewport in pixels from the bottom-left.
+    Rect PixelRect() const { return pixelRect_; }
     float Aspect() const { return aspect_; }
     Vector3 Position() const { return position_; }
     Vector3 Forward() const;
@@ -63,14 +55,14 @@ public:
 
     static Matrix4x4 MakeProjection(const CameraLens& lens, float aspect);
     // The rect clamped to the screen, in pixels.
-    static Vector4 MakePixelRect(const ViewportRect& rect, Vector2 screenSize);
+    static Rect MakePixelRect(const Rect& rect, Vector2 screenSize);
 
 private:
     CameraLens lens_;
     Vector3 position_;
     Quaternion rotation_;
     Vector2 screen_;
-    Vector4 pixelRect_;
+    Rect pixelRect_;
     float aspect_ = 1.0f;
     Matrix4x4 projection_{1.0f};
     Matrix4x4 view_{1.0f};

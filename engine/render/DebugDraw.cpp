@@ -4,15 +4,15 @@
 
 namespace engine {
 
-void DebugDraw::Line(const Vector3& from, const Vector3& to, const Vector4& color, float duration) {
+void DebugDraw::Line(const Vector3& from, const Vector3& to, const Color& color, float duration) {
     lines_.push_back({{from, to, color}, std::max(duration, 0.0f)});
 }
 
-void DebugDraw::Ray(const Vector3& origin, const Vector3& direction, const Vector4& color, float duration) {
+void DebugDraw::Ray(const Vector3& origin, const Vector3& direction, const Color& color, float duration) {
     Line(origin, origin + direction, color, duration);
 }
 
-void DebugDraw::Box(const Vector3& center, const Vector3& size, const Vector4& color, float duration) {
+void DebugDraw::Box(const Vector3& center, const Vector3& size, const Color& color, float duration) {
     const Vector3 h = size * 0.5f;
     const auto corner = [&](int i) {
         return center + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);

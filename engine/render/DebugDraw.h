@@ -1,6 +1,7 @@
 #pragma once
 // Debug lines in world space, drawn over the scene by every camera. A line lasts one frame unless
 // given a duration in seconds.
+#include "engine/base/Color.h"
 #include "engine/render/RenderFrame.h"
 
 #include "engine/base/MathTypes.h"
@@ -11,12 +12,12 @@ namespace engine {
 
 class DebugDraw {
 public:
-    static void Line(const Vector3& from, const Vector3& to, const Vector4& color = Vector4(1.0f),
+    static void Line(const Vector3& from, const Vector3& to, const Color& color = Color::white,
                      float duration = 0.0f);
-    static void Ray(const Vector3& origin, const Vector3& direction, const Vector4& color = Vector4(1.0f),
+    static void Ray(const Vector3& origin, const Vector3& direction, const Color& color = Color::white,
                     float duration = 0.0f);
     // Twelve edges of an axis-aligned box.
-    static void Box(const Vector3& center, const Vector3& size, const Vector4& color = Vector4(1.0f),
+    static void Box(const Vector3& center, const Vector3& size, const Color& color = Color::white,
                     float duration = 0.0f);
 
     // Appends the lines alive now.

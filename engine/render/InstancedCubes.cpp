@@ -14,7 +14,7 @@ InstancedCubes::InstancedCubes() : mesh_(MeshPrimitives::Shared(PrimitiveType::C
     SetSharedMaterial(std::make_shared<engine::Material>(ShaderKind::Lit, "Cubes"));
 }
 
-int InstancedCubes::Add(const Vector3& localPosition, const Vector4& color, const Vector3& size) {
+int InstancedCubes::Add(const Vector3& localPosition, const Color& color, const Vector3& size) {
     Cube c;
     c.position = localPosition;
     c.color = color;
@@ -54,7 +54,7 @@ void InstancedCubes::Set(int index, const Cube& cube) {
     dirty_ = true;
 }
 
-void InstancedCubes::SetColor(int index, const Vector4& color) {
+void InstancedCubes::SetColor(int index, const Color& color) {
     if (!Check(index)) return;
     cubes_[static_cast<size_t>(index)].color = color;
     dirty_ = true;
@@ -97,9 +97,27 @@ const std::vector<Matrix4x4>& InstancedCubes::WorldMatrices() {
     return matrices_;
 }
 
-const std::vector<Vector4>& InstancedCubes::Colors() {
+const std::vector<Color>& InstancedCubes::Colors() {
     Rebuild();
     return colors_;
+}
+
+engine::Bounds InstancedCubes::LocalBounds() const {
+    engine::Bounds b;
+    bool first = true;
+    for (const Cube& c : cubes_) {
+        if (!c.visible) continue;
+        // A turned box stays inside the sphere around it.
+        const Vector3 reach(glm::length(c.size) * 0.5f);
+        if (first) {
+            b.SetMinMax(c.position - reach, c.position + reach);
+            first = false;
+        } else {
+            b.Encapsulate(c.position - reach);
+            b.Encapsulate(c.position + reach);
+        }
+    }
+    return b;
 }
 
 void InstancedCubes::CollectDraws(RenderScene& scene) {

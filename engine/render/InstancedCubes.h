@@ -1,6 +1,7 @@
 #pragma once
 // Many small coloured boxes drawn as one instanced batch: a voxel body, a burst of debris. Boxes
 // are placed in the object's local space; hiding one is a flag, not a new object.
+#include "engine/base/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -16,13 +17,13 @@ public:
         Vector3 position{0.0f};  // local centre
         Vector3 size{1.0f};      // local edge lengths
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vector4 color{1.0f};
+        Color color = Color::white;
         bool visible = true;
     };
 
     InstancedCubes();
 
-    int Add(const Vector3& localPosition, const Vector4& color, const Vector3& size = Vector3(1.0f));
+    int Add(const Vector3& localPosition, const Color& color, const Vector3& size = Vector3(1.0f));
     int Add(const Cube& cube);
     void Reserve(size_t count) { cubes_.reserve(count); }
     void Clear();
@@ -31,7 +32,7 @@ public:
     // Out-of-range indices log and do nothing (Get gives a default cube).
     Cube Get(int index) const;
     void Set(int index, const Cube& cube);
-    void SetColor(int index, const Vector4& color);
+    void SetColor(int index, const Color& color);
     void SetVisible(int index, bool visible);
     bool IsVisible(int index) const;
 
@@ -41,9 +42,10 @@ public:
 
     // World matrices and colours of the visible boxes, rebuilt when boxes or the transform change.
     const std::vector<Matrix4x4>& WorldMatrices();
-    const std::vector<Vector4>& Colors();
+    const std::vector<Color>& Colors();
 
     void CollectDraws(RenderScene& scene) override;
+    engine::Bounds LocalBounds() const override;
 
 private:
     bool Check(int index) const;
@@ -52,7 +54,7 @@ private:
     std::vector<Cube> cubes_;
     std::shared_ptr<engine::Mesh> mesh_;
     std::vector<Matrix4x4> matrices_;
-    std::vector<Vector4> colors_;
+    std::vector<Color> colors_;
     std::uint64_t builtForTransform_ = ~0ull;
     bool dirty_ = true;
 };

@@ -24,7 +24,7 @@ DirectionalLightData Light::MakeLightData() const {
     DirectionalLightData d;
     const Transform* t = GetTransform();
     d.direction = t ? t->Forward() : Vector3(0.0f, 0.0f, 1.0f);
-    d.color = Vector3(color_);
+    d.color = Vector3(color_.r, color_.g, color_.b);
     d.intensity = intensity_;
     return d;
 }

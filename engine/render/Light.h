@@ -1,6 +1,7 @@
 #pragma once
 // A directional light: colour and intensity, shining along its transform's forward axis. The
 // first enabled light lights every lit material.
+#include "engine/base/Color.h"
 #include "engine/object/Component.h"
 #include "engine/render/RenderFrame.h"
 
@@ -17,8 +18,8 @@ public:
     static const std::vector<Light*>& AllLights();
 
     LightType Type() const { return LightType::Directional; }
-    Vector4 Color() const { return color_; }
-    void SetColor(const Vector4& c) { color_ = c; }
+    engine::Color Color() const { return color_; }
+    void SetColor(const engine::Color& c) { color_ = c; }
     float Intensity() const { return intensity_; }
     void SetIntensity(float i) { intensity_ = i < 0.0f ? 0.0f : i; }
 
@@ -28,7 +29,7 @@ public:
     void OnDisable() override;
 
 private:
-    Vector4 color_{1.0f, 0.96f, 0.84f, 1.0f};
+    engine::Color color_{1.0f, 0.96f, 0.84f, 1.0f};
     float intensity_ = 1.0f;
 };
 

@@ -32,7 +32,7 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::str
     return std::make_shared<Material>(kind, std::move(name));
 }
 
-std::shared_ptr<Material> Material::CreateSkyboxGradient(Vector4 top, Vector4 horizon, Vector4 bottom,
+std::shared_ptr<Material> Material::CreateSkyboxGradient(engine::Color top, engine::Color horizon, engine::Color bottom,
                                                          float exponent) {
     auto m = std::make_shared<Material>(ShaderKind::Skybox, "Skybox");
     m->SetColor("_TopColor", top);
@@ -42,7 +42,7 @@ std::shared_ptr<Material> Material::CreateSkyboxGradient(Vector4 top, Vector4 ho
     return m;
 }
 
-std::shared_ptr<Material> Material::CreateSkyboxColor(Vector4 colour) {
+std::shared_ptr<Material> Material::CreateSkyboxColor(engine::Color colour) {
     return CreateSkyboxGradient(colour, colour, colour, 1.0f);
 }
 
@@ -56,13 +56,13 @@ bool Material::HasProperty(const std::string& name) const {
            textures_.count(name);
 }
 
-Vector4 Material::GetColor(const std::string& name) const {
+engine::Color Material::GetColor(const std::string& name) const {
     if (name == "_Color") return color_;
     const auto it = colors_.find(name);
-    return it != colors_.end() ? it->second : Vector4(0.0f);
+    return it != colors_.end() ? it->second : engine::Color();
 }
 
-void Material::SetColor(const std::string& name, Vector4 c) {
+void Material::SetColor(const std::string& name, engine::Color c) {
     if (name == "_Color") {
         color_ = c;
         return;

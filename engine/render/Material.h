@@ -2,6 +2,7 @@
 // Materials: which shader draws a surface (lit, unlit, gradient skybox), its main colour and
 // texture, blending, and named colour/float/texture properties. Renderers share a material
 // through a shared_ptr; a per-renderer copy is an ordinary copy.
+#include "engine/base/Color.h"
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/MathTypes.h"
@@ -28,9 +29,9 @@ public:
     // Shader names as data files write them: "Standard"/"Lit", "Unlit", "Unlit/Color",
     // "Unlit/Texture", "Skybox", "Skybox/Gradient". An unknown name logs and gives a lit material.
     static std::shared_ptr<Material> Create(std::string_view shaderName, std::string name = {});
-    static std::shared_ptr<Material> CreateSkyboxGradient(Vector4 top, Vector4 horizon, Vector4 bottom,
+    static std::shared_ptr<Material> CreateSkyboxGradient(engine::Color top, engine::Color horizon, engine::Color bottom,
                                                           float exponent = 1.0f);
-    static std::shared_ptr<Material> CreateSkyboxColor(Vector4 colour);
+    static std::shared_ptr<Material> CreateSkyboxColor(engine::Color colour);
     static std::string_view ShaderName(ShaderKind kind);
 
     const std::string& Name() const { return name_; }
@@ -39,8 +40,8 @@ public:
     void SetShader(ShaderKind s) { shader_ = s; }
 
     // Main colour (`_Color`), white by default.
-    Vector4 Color() const { return color_; }
-    void SetColor(Vector4 c) { color_ = c; }
+    engine::Color Color() const { return color_; }
+    void SetColor(engine::Color c) { color_ = c; }
     // Main texture (`_MainTex`); empty draws as white.
     const std::shared_ptr<Texture2D>& MainTexture() const { return mainTexture_; }
     void SetMainTexture(std::shared_ptr<Texture2D> t) { mainTexture_ = std::move(t); }
@@ -57,8 +58,8 @@ public:
 
     // Named properties. "_Color" and "_MainTex" reach the main colour and texture.
     bool HasProperty(const std::string& name) const;
-    Vector4 GetColor(const std::string& name) const;
-    void SetColor(const std::string& name, Vector4 c);
+    engine::Color GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, engine::Color c);
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float v);
     std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
@@ -70,13 +71,13 @@ public:
 private:
     std::string name_;
     ShaderKind shader_;
-    Vector4 color_{1.0f};
+    engine::Color color_ = engine::Color::white;
     std::shared_ptr<Texture2D> mainTexture_;
     Vector2 texScale_{1.0f};
     Vector2 texOffset_{0.0f};
     BlendMode blend_ = BlendMode::Opaque;
     int renderQueue_ = -1;
-    std::map<std::string, Vector4, std::less<>> colors_;
+    std::map<std::string, engine::Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
 };

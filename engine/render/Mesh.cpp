@@ -20,8 +20,7 @@ Mesh::Mesh(const Mesh& o)
       subMeshes_(o.subMeshes_),
       boneWeights_(o.boneWeights_),
       bindposes_(o.bindposes_),
-      boundsMin_(o.boundsMin_),
-      boundsMax_(o.boundsMax_) {}
+      bounds_(o.bounds_) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o) return *this;
@@ -34,8 +33,7 @@ Mesh& Mesh::operator=(const Mesh& o) {
     subMeshes_ = o.subMeshes_;
     boneWeights_ = o.boneWeights_;
     bindposes_ = o.bindposes_;
-    boundsMin_ = o.boundsMin_;
-    boundsMax_ = o.boundsMax_;
+    bounds_ = o.bounds_;
     Touch();
     return *this;
 }
@@ -53,7 +51,7 @@ void Mesh::SetUV(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
     Touch();
 }
-void Mesh::SetColors(std::vector<Vector4> c) {
+void Mesh::SetColors(std::vector<Color> c) {
     colors_ = std::move(c);
     Touch();
 }
@@ -105,7 +103,7 @@ void Mesh::Clear() {
     subMeshes_.clear();
     boneWeights_.clear();
     bindposes_.clear();
-    boundsMin_ = boundsMax_ = Vector3(0.0f);
+    bounds_ = {};
     Touch();
 }
 
@@ -130,14 +128,15 @@ void Mesh::RecalculateNormals() {
 
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
-        boundsMin_ = boundsMax_ = Vector3(0.0f);
+        bounds_ = {};
         return;
     }
-    boundsMin_ = boundsMax_ = vertices_.front();
+    Vector3 lo = vertices_.front(), hi = vertices_.front();
     for (const auto& v : vertices_) {
-        boundsMin_ = glm::min(boundsMin_, v);
-        boundsMax_ = glm::max(boundsMax_, v);
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
     }
+    bounds_.SetMinMax(lo, hi);
 }
 
 int Mesh::MaxBoneIndex() const {

@@ -2,6 +2,8 @@
 // Triangle meshes: vertex streams on the CPU side (positions, normals, UVs, colours, bone weights),
 // one or more index ranges (sub-meshes, one per material), bind poses for skinning, and bounds.
 // The renderer uploads a mesh to the GPU the first time it draws it and again after it changes.
+#include "engine/base/Rect.h"
+#include "engine/base/Color.h"
 #include "engine/base/MathTypes.h"
 
 #include <cstdint>
@@ -41,7 +43,7 @@ public:
     const std::vector<Vector3>& Vertices() const { return vertices_; }
     const std::vector<Vector3>& Normals() const { return normals_; }
     const std::vector<Vector2>& UV() const { return uv_; }
-    const std::vector<Vector4>& Colors() const { return colors_; }
+    const std::vector<Color>& Colors() const { return colors_; }
     const std::vector<uint32_t>& Triangles() const { return indices_; }
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }
     const std::vector<Matrix4x4>& Bindposes() const { return bindposes_; }
@@ -54,7 +56,7 @@ public:
     void SetVertices(std::vector<Vector3> v);
     void SetNormals(std::vector<Vector3> n);
     void SetUV(std::vector<Vector2> uv);
-    void SetColors(std::vector<Vector4> c);
+    void SetColors(std::vector<Color> c);
     void SetBoneWeights(std::vector<BoneWeight> w);
     void SetBindposes(std::vector<Matrix4x4> b);
     // Replaces all indices by one sub-mesh. Returns false (and keeps the old indices) when the
@@ -67,11 +69,8 @@ public:
     // Smooth normals from the triangles (area weighted).
     void RecalculateNormals();
     void RecalculateBounds();
-    // Local axis-aligned bounds of the vertices (both zero for an empty mesh).
-    Vector3 BoundsMin() const { return boundsMin_; }
-    Vector3 BoundsMax() const { return boundsMax_; }
-    Vector3 BoundsCenter() const { return (boundsMin_ + boundsMax_) * 0.5f; }
-    Vector3 BoundsExtents() const { return (boundsMax_ - boundsMin_) * 0.5f; }
+    // Local axis-aligned bounds of the vertices (empty at the origin for an empty mesh).
+    const engine::Bounds& Bounds() const { return bounds_; }
 
     // Highest bone index used with a non-zero weight, -1 when the mesh is not skinned.
     int MaxBoneIndex() const;
@@ -91,13 +90,12 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
-    std::vector<Vector4> colors_;
+    std::vector<Color> colors_;
     std::vector<uint32_t> indices_;
     std::vector<SubMeshDescriptor> subMeshes_;
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindposes_;
-    Vector3 boundsMin_{0.0f};
-    Vector3 boundsMax_{0.0f};
+    engine::Bounds bounds_;
     uint64_t version_ = 1;
     mutable std::shared_ptr<render::detail::GpuResource> gpu_;
 };

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+engine::Bounds MeshRenderer::LocalBounds() const {
+    const MeshFilter* filter = filter_ ? filter_.Get() : GetComponent<MeshFilter>();
+    return filter && filter->SharedMesh() ? filter->SharedMesh()->Bounds() : engine::Bounds();
+}
+
 void MeshRenderer::CollectDraws(RenderScene& scene) {
     if (!filter_) filter_ = GetComponent<MeshFilter>();
     const MeshFilter* filter = filter_.Get();

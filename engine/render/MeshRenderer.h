@@ -10,6 +10,7 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     void CollectDraws(RenderScene& scene) override;
+    engine::Bounds LocalBounds() const override;
 
 private:
     Ref<MeshFilter> filter_;

@@ -3,6 +3,8 @@
 // meshes with their materials and matrices, instanced batches, the light, the environment,
 // debug lines and screen-space quads. The render system fills it from the scene; tests and
 // benchmarks may fill it by hand.
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
@@ -20,9 +22,9 @@ struct RenderView {
     Matrix4x4 view{1.0f};        // world to GL eye space
     Matrix4x4 projection{1.0f};  // GL clip space
     Vector3 position{0.0f};      // camera position in world space
-    Vector4 pixelRect{0.0f};     // x, y, width, height from the bottom-left of the target
+    Rect pixelRect;              // from the bottom-left of the target, pixels
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    Vector4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     int cullingMask = ~0;  // layers (bit per layer) this view draws
 };
 
@@ -32,7 +34,7 @@ struct DrawItem {
     Matrix4x4 model{1.0f};
     int subMesh = 0;
     int layer = 0;
-    Vector4 tint{1.0f};  // multiplies the material colour
+    Color tint = Color::white;  // multiplies the material colour
     // Skinned draws: the skin palette (bone local-to-world times bind pose), in world space; the
     // model matrix is then ignored.
     const Matrix4x4* bones = nullptr;
@@ -45,7 +47,7 @@ struct InstanceBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     const Matrix4x4* matrices = nullptr;
-    const Vector4* colors = nullptr;  // may be null: material colour alone
+    const Color* colors = nullptr;  // may be null: material colour alone
     size_t count = 0;
     int layer = 0;
 };
@@ -59,16 +61,16 @@ struct DirectionalLightData {
 struct DebugLine {
     Vector3 from{0.0f};
     Vector3 to{0.0f};
-    Vector4 color{1.0f};
+    Color color = Color::white;
 };
 
 // A rectangle drawn in screen pixels over everything (user interface, overlays).
 struct ScreenQuad {
-    Vector4 rect{0.0f};                  // x, y, width, height from the bottom-left, pixels
+    Rect rect;                            // from the bottom-left, pixels
     Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
-    Vector4 color{1.0f};
+    Color color = Color::white;
     const Texture2D* texture = nullptr;  // null: plain colour
-    Vector4 clip{0.0f};                  // pixel rectangle outside which nothing shows; zero size: none
+    Rect clip;  // pixels; nothing shows outside it. Zero size: no clipping
 };
 
 struct RenderScene {

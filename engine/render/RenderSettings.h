@@ -14,7 +14,7 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 struct FogParams {
     bool enabled = false;
     engine::FogMode mode = engine::FogMode::ExponentialSquared;
-    Vector4 color{0.5f, 0.5f, 0.5f, 1.0f};
+    Color color{0.5f, 0.5f, 0.5f, 1.0f};
     float density = 0.01f;       // exponential modes, per world unit
     float startDistance = 0.0f;  // linear mode, world units from the camera
     float endDistance = 300.0f;  // linear mode
@@ -25,7 +25,7 @@ struct FogParams {
 float FogFactor(const FogParams& fog, float distance);
 
 struct EnvironmentSettings {
-    Vector4 ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
     FogParams fog;
     std::shared_ptr<Material>
         skybox;  // a Skybox-shader material; empty: cameras set to skybox clear with colour
@@ -33,15 +33,15 @@ struct EnvironmentSettings {
 
 class RenderSettings {
 public:
-    static Vector4 AmbientLight() { return env_.ambientLight; }
-    static void SetAmbientLight(Vector4 c) { env_.ambientLight = c; }
+    static Color AmbientLight() { return env_.ambientLight; }
+    static void SetAmbientLight(Color c) { env_.ambientLight = c; }
 
     static bool Fog() { return env_.fog.enabled; }
     static void SetFog(bool on) { env_.fog.enabled = on; }
     static engine::FogMode FogMode() { return env_.fog.mode; }
     static void SetFogMode(engine::FogMode m) { env_.fog.mode = m; }
-    static Vector4 FogColor() { return env_.fog.color; }
-    static void SetFogColor(Vector4 c) { env_.fog.color = c; }
+    static Color FogColor() { return env_.fog.color; }
+    static void SetFogColor(Color c) { env_.fog.color = c; }
     static float FogDensity() { return env_.fog.density; }
     static void SetFogDensity(float d) { env_.fog.density = d; }
     static float FogStartDistance() { return env_.fog.startDistance; }

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/object/Transform.h"
 #include "engine/render/detail/ComponentRegistry.h"
 
 namespace engine {
@@ -17,6 +18,19 @@ void Renderer::OnDisable() {
 }
 const std::vector<Renderer*>& Renderer::AllRenderers() {
     return Registry::List();
+}
+
+engine::Bounds Renderer::Bounds() const {
+    const engine::Bounds local = LocalBounds();
+    const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+    // The world box of the eight corners: centre moves, extents take the absolute matrix.
+    const Vector3 c = Vector3(m * Vector4(local.center, 1.0f));
+    Vector3 e(0.0f);
+    for (int i = 0; i < 3; ++i) e += glm::abs(Vector3(m[i])) * local.extents[i];
+    engine::Bounds b;
+    b.center = c;
+    b.extents = e;
+    return b;
 }
 
 const std::shared_ptr<engine::Material>& Renderer::SharedMaterial() const {

@@ -3,6 +3,7 @@
 // Behaviour) and the per-renderer material copies. SharedMaterial() is the material as assigned,
 // shared with every renderer using it; Material() gives this renderer its own copy on first use,
 // so changing its colour changes nothing else.
+#include "engine/base/Rect.h"
 #include "engine/object/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFrame.h"
@@ -32,6 +33,10 @@ public:
 
     // Appends what this renderer draws this frame.
     virtual void CollectDraws(RenderScene& scene) = 0;
+
+    // What is drawn, in the object's local space, and as a world-space box around it.
+    virtual engine::Bounds LocalBounds() const = 0;
+    engine::Bounds Bounds() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-ScreenRect Screen::SafeArea() {
+Rect Screen::SafeArea() {
     if (!hasSafeArea_) return {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
     return safeArea_;
 }
 
-void Screen::SetSafeArea(const ScreenRect& area) {
+void Screen::SetSafeArea(const Rect& area) {
     if (area.width < 0.0f || area.height < 0.0f) {
         Log::Warningf("Screen: safe area {}x{} has a negative size; ignored", area.width, area.height);
         return;

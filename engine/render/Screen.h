@@ -2,20 +2,12 @@
 // The screen the game draws to: size in pixels, safe area and dots per inch. The render system
 // keeps the size in step with the window or offscreen target; tests may set size, safe area
 // and dpi directly.
+#include "engine/base/Rect.h"
 #include "engine/base/MathTypes.h"
 
 #include <functional>
 
 namespace engine {
-
-// A rectangle in screen pixels from the bottom-left corner.
-struct ScreenRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    bool operator==(const ScreenRect&) const = default;
-};
 
 class Screen {
 public:
@@ -25,8 +17,8 @@ public:
     static void SetDpi(float dpi) { dpi_ = dpi > 0.0f ? dpi : 96.0f; }
 
     // The part of the screen free of notches and rounded corners: the whole screen unless set.
-    static ScreenRect SafeArea();
-    static void SetSafeArea(const ScreenRect& area);
+    static Rect SafeArea();
+    static void SetSafeArea(const Rect& area);
     static void ClearSafeArea() { hasSafeArea_ = false; }
 
     // Asks for a new size: resizes the window or offscreen target when a render system runs.
@@ -44,7 +36,7 @@ private:
     static inline int height_ = 960;
     static inline float dpi_ = 96.0f;
     static inline bool hasSafeArea_ = false;
-    static inline ScreenRect safeArea_{};
+    static inline Rect safeArea_{};
     static inline std::function<void(int, int)> resizeHook_;
 };
 

@@ -20,6 +20,11 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
     bones_.assign(bones.begin(), bones.end());
 }
 
+engine::Bounds SkinnedMeshRenderer::LocalBounds() const {
+    if (hasLocalBounds_) return localBounds_;
+    return mesh_ ? mesh_->Bounds() : engine::Bounds();
+}
+
 void SkinnedMeshRenderer::UpdatePalette() {
     std::vector<const Matrix4x4*> boneMatrices;
     boneMatrices.reserve(bones_.size());

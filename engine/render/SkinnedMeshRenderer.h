@@ -28,6 +28,12 @@ public:
     void UpdatePalette();
 
     void CollectDraws(RenderScene& scene) override;
+    // The mesh's bounds unless set (a posed skin may reach outside its bind pose).
+    engine::Bounds LocalBounds() const override;
+    void SetLocalBounds(const engine::Bounds& b) {
+        localBounds_ = b;
+        hasLocalBounds_ = true;
+    }
 
 private:
     std::shared_ptr<engine::Mesh> mesh_;
@@ -35,6 +41,8 @@ private:
     Ref<Transform> rootBone_;
     std::vector<Matrix4x4> palette_;
     std::string lastProblem_;
+    engine::Bounds localBounds_;
+    bool hasLocalBounds_ = false;
 };
 
 }  // namespace engine

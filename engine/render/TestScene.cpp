@@ -10,7 +10,7 @@ namespace engine::render {
 namespace {
 
 GameObject* Primitive(const char* name, PrimitiveType type, const Vector3& pos, const Vector3& scale,
-                      const Vector4& color) {
+                      const Color& color) {
     GameObject* g = GameObject::Create(name);
     g->GetTransform()->SetPosition(pos);
     g->GetTransform()->SetLocalScale(scale);
@@ -23,14 +23,14 @@ GameObject* Primitive(const char* name, PrimitiveType type, const Vector3& pos, 
 }
 
 // A little voxel figure: legs, body, arms and head of small cubes in one instanced batch.
-void VoxelFigure(const Vector3& at, const Vector4& body) {
+void VoxelFigure(const Vector3& at, const Color& body) {
     GameObject* g = GameObject::Create("VoxelFigure");
     g->GetTransform()->SetPosition(at);
     g->GetTransform()->SetEulerAngles({0.0f, 200.0f, 0.0f});
     auto* cubes = g->AddComponent<InstancedCubes>();
     const float s = 0.2f;
-    const Vector4 skin{0.96f, 0.78f, 0.62f, 1.0f}, dark{0.15f, 0.15f, 0.2f, 1.0f};
-    const auto box = [&](int x0, int x1, int y0, int y1, int z0, int z1, const Vector4& c) {
+    const Color skin{0.96f, 0.78f, 0.62f, 1.0f}, dark{0.15f, 0.15f, 0.2f, 1.0f};
+    const auto box = [&](int x0, int x1, int y0, int y1, int z0, int z1, const Color& c) {
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
                 for (int z = z0; z <= z1; ++z)

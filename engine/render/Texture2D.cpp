@@ -25,10 +25,10 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
     return white;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Vector4 rect, Vector2 pivot,
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
-    if (texture && rect.z <= 0.0f && rect.w <= 0.0f) {
+    if (texture && rect.width <= 0.0f && rect.height <= 0.0f) {
         rect = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     }
     if (texture) s->name = texture->Name();
@@ -46,7 +46,7 @@ std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& path) {
 Vector4 Sprite::UVRect() const {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0, 0, 1, 1};
     const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-    return {rect.x / w, rect.y / h, (rect.x + rect.z) / w, (rect.y + rect.w) / h};
+    return {rect.x / w, rect.y / h, rect.xMax() / w, rect.yMax() / h};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // 2D textures (RGBA8 pixels on the CPU, uploaded by the renderer when first drawn or after
 // Apply) and sprites (a rectangle of a texture with a pivot), loaded from PNG files.
+#include "engine/base/Rect.h"
 #include "engine/render/Image.h"
 
 #include "engine/base/MathTypes.h"
@@ -66,14 +67,14 @@ private:
 // rectangle) and a scale of pixels per world unit.
 struct Sprite {
     std::shared_ptr<Texture2D> texture;
-    Vector4 rect{0.0f};  // x, y, width, height in pixels
+    Rect rect;  // pixels from the texture's bottom-left
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     Vector4 border{0.0f};  // left, bottom, right, top in pixels (nine-slice)
     std::string name;
 
     // The whole texture when `rect` is left empty.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Vector4 rect = Vector4(0.0f),
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = Rect(),
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     static std::shared_ptr<Sprite> LoadFromFile(const std::string& path);
     // The rectangle in texture coordinates (0..1): u0, v0, u1, v1.

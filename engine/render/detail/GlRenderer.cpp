@@ -14,9 +14,9 @@ namespace engine::render::detail {
 
 namespace {
 
-glm::ivec4 RoundRect(const glm::vec4& r) {
+glm::ivec4 RoundRect(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.z)), y1 = static_cast<int>(std::lround(r.y + r.w));
+    const int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -139,7 +139,7 @@ void GlRenderer::ApplyViewUniforms(GlProgram& p, const RenderView& view, const R
     glUniformMatrix4fv(p.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
     glUniformMatrix4fv(p.Uniform("u_View"), 1, GL_FALSE, glm::value_ptr(view.view));
     const EnvironmentSettings& env = scene.environment;
-    glUniform4fv(p.Uniform("u_Ambient"), 1, glm::value_ptr(env.ambientLight));
+    glUniform4fv(p.Uniform("u_Ambient"), 1, glm::value_ptr(env.ambientLight.ToVector4()));
     glm::vec3 dir(0.0f, -1.0f, 0.0f), color(0.0f);
     if (!scene.lights.empty()) {
         const auto& l = scene.lights.front();
@@ -150,13 +150,13 @@ void GlRenderer::ApplyViewUniforms(GlProgram& p, const RenderView& view, const R
     glUniform3fv(p.Uniform("u_LightDir"), 1, glm::value_ptr(dir));
     glUniform3fv(p.Uniform("u_LightColor"), 1, glm::value_ptr(color));
     glUniform1i(p.Uniform("u_FogMode"), env.fog.enabled ? static_cast<int>(env.fog.mode) : 0);
-    glUniform4fv(p.Uniform("u_FogColor"), 1, glm::value_ptr(env.fog.color));
+    glUniform4fv(p.Uniform("u_FogColor"), 1, glm::value_ptr(env.fog.color.ToVector4()));
     glUniform3f(p.Uniform("u_FogParams"), env.fog.density, env.fog.startDistance, env.fog.endDistance);
 }
 
 void GlRenderer::ClearView(const RenderView& view, const RenderScene& scene) {
     glDepthMask(GL_TRUE);
-    const glm::vec4 bg = view.backgroundColor;
+    const Color bg = view.backgroundColor;
     switch (view.clearFlags) {
         case CameraClearFlags::Skybox: {
             const Material* sky = scene.environment.skybox.get();
@@ -190,9 +190,9 @@ void GlRenderer::DrawSkybox(const RenderView& view, const Material& sky) {
     const glm::mat4 rot = glm::mat4(glm::mat3(view.view));
     const glm::mat4 inv = glm::inverse(view.projection * rot);
     glUniformMatrix4fv(sky_.Uniform("u_InvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform4fv(sky_.Uniform("u_TopColor"), 1, glm::value_ptr(colour("_TopColor")));
-    glUniform4fv(sky_.Uniform("u_HorizonColor"), 1, glm::value_ptr(colour("_HorizonColor")));
-    glUniform4fv(sky_.Uniform("u_BottomColor"), 1, glm::value_ptr(colour("_BottomColor")));
+    glUniform4fv(sky_.Uniform("u_TopColor"), 1, glm::value_ptr(colour("_TopColor").ToVector4()));
+    glUniform4fv(sky_.Uniform("u_HorizonColor"), 1, glm::value_ptr(colour("_HorizonColor").ToVector4()));
+    glUniform4fv(sky_.Uniform("u_BottomColor"), 1, glm::value_ptr(colour("_BottomColor").ToVector4()));
     const float e = sky.HasProperty("_Exponent") ? sky.GetFloat("_Exponent") : 1.0f;
     glUniform1f(sky_.Uniform("u_Exponent"), e);
     glDisable(GL_DEPTH_TEST);
@@ -220,7 +220,7 @@ void GlRenderer::CollectGroups(const RenderView& view, const RenderScene& scene)
         if (skinned) {
             c = glm::vec3(it.bones[0][3]);  // skinned bounds move with the bones; not culled
         } else {
-            WorldSphere(it.model, it.mesh->BoundsCenter(), it.mesh->BoundsExtents(), c, r);
+            WorldSphere(it.model, it.mesh->Bounds().center, it.mesh->Bounds().extents, c, r);
             if (!frustum.SphereVisible(c, r)) {
                 ++stats_.culled;
                 continue;
@@ -264,7 +264,7 @@ void GlRenderer::CollectGroups(const RenderView& view, const RenderScene& scene)
             groups_.push_back(g);
             last = &groups_.back();
         }
-        instances_.push_back({skinned ? glm::mat4(1.0f) : it.model, it.material->Color() * it.tint});
+        instances_.push_back({skinned ? glm::mat4(1.0f) : it.model, (it.material->Color() * it.tint).ToVector4()});
         ++last->count;
     }
 
@@ -277,8 +277,8 @@ void GlRenderer::CollectGroups(const RenderView& view, const RenderScene& scene)
         g.queue = b.material->RenderQueue();
         g.transparent = IsTransparent(*b.material);
         g.first = static_cast<uint32_t>(instances_.size());
-        const glm::vec3 bc = b.mesh->BoundsCenter(), be = b.mesh->BoundsExtents();
-        const glm::vec4 base = b.material->Color();
+        const glm::vec3 bc = b.mesh->Bounds().center, be = b.mesh->Bounds().extents;
+        const Color base = b.material->Color();
         glm::vec3 sum(0.0f);
         for (size_t i = 0; i < b.count; ++i) {
             glm::vec3 c;
@@ -289,7 +289,7 @@ void GlRenderer::CollectGroups(const RenderView& view, const RenderScene& scene)
                 continue;
             }
             sum += c;
-            instances_.push_back({b.matrices[i], b.colors ? base * b.colors[i] : base});
+            instances_.push_back({b.matrices[i], (b.colors ? base * b.colors[i] : base).ToVector4()});
         }
         g.count = static_cast<uint32_t>(instances_.size()) - g.first;
         if (g.count == 0) continue;
@@ -428,7 +428,7 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     std::vector<float> data;
     data.reserve(quads.size() * 48);
     for (const auto& q : quads) {
-        const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.z, y1 = q.rect.y + q.rect.w;
+        const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.xMax(), y1 = q.rect.yMax();
         const float c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
         const auto v = [&](float x, float y, float u, float t) {
             data.insert(data.end(), {x, y, u, t, c[0], c[1], c[2], c[3]});
@@ -459,8 +459,8 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
         while (end < quads.size() && quads[end].texture == quads[start].texture &&
                quads[end].clip == quads[start].clip)
             ++end;
-        const glm::vec4 clip = quads[start].clip;
-        if (clip.z > 0.0f && clip.w > 0.0f) {
+        const Rect clip = quads[start].clip;
+        if (clip.width > 0.0f && clip.height > 0.0f) {
             const glm::ivec4 s = RoundRect(clip);
             glEnable(GL_SCISSOR_TEST);
             glScissor(s.x, s.y, s.z, s.w);

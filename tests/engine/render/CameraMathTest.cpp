@@ -108,12 +108,12 @@ TEST(CameraMath, ViewportAndScreenConversionsFollowTheCameraRect) {
     CameraLens lens = Perspective(60);
     lens.rect = {0.25f, 0.5f, 0.5f, 0.5f};
     const CameraProjection p(lens, {0, 0, 0}, Yaw(0), {400, 200});
-    EXPECT_EQ(p.PixelRect(), Vector4(100, 100, 200, 100));
+    EXPECT_EQ(p.PixelRect(), Rect(100, 100, 200, 100));
     EXPECT_FLOAT_EQ(p.Aspect(), 2.0f);
     EXPECT_TRUE(Near(p.ScreenToViewportPoint({100, 100, 7}), {0, 0, 7}));
     EXPECT_TRUE(Near(p.ViewportToScreenPoint({1, 1, 2}), {300, 200, 2}));
     // A rect hanging off the screen is clamped to it.
-    EXPECT_EQ(CameraProjection::MakePixelRect({0.5f, -0.5f, 1.0f, 1.0f}, {100, 100}), Vector4(50, 0, 50, 50));
+    EXPECT_EQ(CameraProjection::MakePixelRect({0.5f, -0.5f, 1.0f, 1.0f}, {100, 100}), Rect(50, 0, 50, 50));
 }
 
 TEST(CameraMath, DegenerateInputsGiveFiniteResults) {

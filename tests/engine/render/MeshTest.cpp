@@ -33,8 +33,8 @@ TEST(MeshPrimitives, SizesStreamsAndWindingOfEveryPrimitive) {
         EXPECT_EQ(mesh->Normals().size(), mesh->Vertices().size()) << name;
         EXPECT_EQ(mesh->UV().size(), mesh->Vertices().size()) << name;
         EXPECT_EQ(mesh->SubMeshCount(), 1) << name;
-        EXPECT_TRUE(Near(mesh->BoundsMin(), c.min, 1e-3f)) << name;
-        EXPECT_TRUE(Near(mesh->BoundsMax(), c.max, 1e-3f)) << name;
+        EXPECT_TRUE(Near(mesh->Bounds().min(), c.min, 1e-3f)) << name;
+        EXPECT_TRUE(Near(mesh->Bounds().max(), c.max, 1e-3f)) << name;
         const auto& v = mesh->Vertices();
         const auto& n = mesh->Normals();
         const auto& idx = mesh->Triangles();

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr int kSize = 64;
-const Vector4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 ::testing::AssertionResult Near(glm::u8vec4 got, int r, int g, int b, int tolerance = 6) {
     if (std::abs(got.r - r) <= tolerance && std::abs(got.g - g) <= tolerance &&
@@ -28,7 +28,7 @@ Matrix4x4 At(const Vector3& p, float scale = 1.0f) {
     return glm::scale(glm::translate(Matrix4x4(1.0f), p), Vector3(scale));
 }
 
-std::shared_ptr<Material> Coloured(const Vector4& c, ShaderKind kind = ShaderKind::Lit) {
+std::shared_ptr<Material> Coloured(const Color& c, ShaderKind kind = ShaderKind::Lit) {
     auto m = std::make_shared<Material>(kind);
     m->SetColor(c);
     return m;
@@ -163,7 +163,7 @@ TEST_F(OffscreenRender, DrawsSharingMeshAndShaderBecomeOneInstancedCall) {
     const Mesh* sphere = MeshPrimitives::Shared(PrimitiveType::Sphere).get();
     s.items.push_back(Item(sphere, red.get(), At({0, 1, 0}, 0.3f)));
     std::vector<Matrix4x4> matrices;
-    std::vector<Vector4> colors;
+    std::vector<Color> colors;
     for (int i = 0; i < 300; ++i) {
         matrices.push_back(At({(i % 20) * 0.1f - 1.0f, (i / 20) * 0.1f - 1.0f, 1.0f}, 0.05f));
         colors.push_back({0, 0, 1, 1});
@@ -313,12 +313,12 @@ TEST_F(OffscreenRender, SkinnedMeshFollowsItsBonesAndClampsBadIndices) {
 
 TEST_F(OffscreenRender, EditedMeshesAreUploadedAgainAndTheTargetResizes) {
     auto mesh = MeshPrimitives::Create(PrimitiveType::Cube);
-    mesh->SetColors(std::vector<Vector4>(static_cast<size_t>(mesh->VertexCount()), Vector4(0, 1, 0, 1)));
+    mesh->SetColors(std::vector<Color>(static_cast<size_t>(mesh->VertexCount()), Color(0, 1, 0, 1)));
     auto white = Coloured({1, 1, 1, 1}, ShaderKind::Unlit);
     RenderScene s;
     s.items.push_back(Item(mesh.get(), white.get()));
     EXPECT_TRUE(Near(Draw(s).Pixel(32, 32), 0, 255, 0, 1));
-    mesh->SetColors(std::vector<Vector4>(static_cast<size_t>(mesh->VertexCount()), Vector4(0, 0, 1, 1)));
+    mesh->SetColors(std::vector<Color>(static_cast<size_t>(mesh->VertexCount()), Color(0, 0, 1, 1)));
     EXPECT_TRUE(Near(Draw(s).Pixel(32, 32), 0, 0, 255, 1));
 
     device_->Resize(32, 16);

@@ -50,7 +50,7 @@ TEST(RenderSettings, ResetRestoresDefaults) {
     RenderSettings::SetAmbientLight({1, 0, 0, 1});
     RenderSettings::SetSkybox(Material::CreateSkyboxColor({0, 0, 1, 1}));
     EXPECT_EQ(RenderSettings::Skybox()->Shader(), ShaderKind::Skybox);
-    EXPECT_EQ(RenderSettings::Skybox()->GetColor("_TopColor"), Vector4(0, 0, 1, 1));
+    EXPECT_EQ(RenderSettings::Skybox()->GetColor("_TopColor"), Color(0, 0, 1, 1));
     RenderSettings::Reset();
     EXPECT_FALSE(RenderSettings::Fog());
     EXPECT_EQ(RenderSettings::FogMode(), FogMode::ExponentialSquared);
@@ -66,18 +66,18 @@ TEST(Materials, ShaderNamesPropertiesAndCopies) {
 
     Material m(ShaderKind::Lit, "m");
     m.SetColor("_Color", {0, 1, 0, 1});
-    EXPECT_EQ(m.Color(), Vector4(0, 1, 0, 1));
+    EXPECT_EQ(m.Color(), Color(0, 1, 0, 1));
     m.SetFloat("_Glossiness", 0.5f);
     EXPECT_TRUE(m.HasProperty("_Glossiness"));
     EXPECT_FALSE(m.HasProperty("_Missing"));
-    EXPECT_EQ(m.GetColor("_Missing"), Vector4(0));
+    EXPECT_EQ(m.GetColor("_Missing"), Color());
     EXPECT_EQ(m.RenderQueue(), 2000);
     m.SetBlend(BlendMode::Transparent);
     EXPECT_EQ(m.RenderQueue(), 3000);
 
     Material copy = m;
     copy.SetColor({1, 1, 1, 1});
-    EXPECT_EQ(m.Color(), Vector4(0, 1, 0, 1));
+    EXPECT_EQ(m.Color(), Color(0, 1, 0, 1));
     EXPECT_FLOAT_EQ(copy.GetFloat("_Glossiness"), 0.5f);
 }
 
@@ -85,9 +85,9 @@ TEST(ScreenAndQuality, SafeAreaResolutionAndLevels) {
     Screen::Reset();
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_EQ(Screen::Height(), 960);
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 0, 540, 960}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 540, 960}));
     Screen::SetSafeArea({0, 40, 540, 880});
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 40, 540, 880}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 40, 540, 880}));
     int hooked = 0;
     Screen::SetResizeHook([&](int w, int h) { hooked = w * 10000 + h; });
     Screen::SetResolution(720, 1280);

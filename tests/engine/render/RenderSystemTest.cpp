@@ -37,7 +37,7 @@ protected:
         return r.Mode() == RenderMode::Offscreen ? &r : nullptr;
     }
 
-    static Camera* MakeCamera(const char* name, const Vector4& background, float depth = 0.0f) {
+    static Camera* MakeCamera(const char* name, const Color& background, float depth = 0.0f) {
         GameObject* g = GameObject::Create(name);
         g->GetTransform()->SetPosition({0, 0, -3});
         auto* c = g->AddComponent<Camera>();
@@ -67,7 +67,7 @@ protected:
     Application app;
 };
 
-std::shared_ptr<Material> Unlit(const Vector4& c) {
+std::shared_ptr<Material> Unlit(const Color& c) {
     auto m = std::make_shared<Material>(ShaderKind::Unlit, "unlit");
     m->SetColor(c);
     return m;
@@ -196,7 +196,7 @@ TEST_F(RenderSystemTest, WhatIsGatheredForTheDevice) {
     cubes->SetVisible(4, false);
     GameObject::Create("sun")->AddComponent<Light>()->SetIntensity(0.5f);
     RenderSettings::SetFog(true);
-    DebugDraw::Line({0, 0, 0}, {1, 0, 0}, Vector4(1.0f), 0.05f);
+    DebugDraw::Line({0, 0, 0}, {1, 0, 0}, Color::white, 0.05f);
     app.Step();
     const RenderScene& s = r.LastScene();
     EXPECT_EQ(s.items.size(), 1u);
@@ -269,4 +269,20 @@ TEST_F(RenderSystemTest, MeshFilterCopiesLeaveTheSharedMeshAlone) {
     own->SetVertices({});
     EXPECT_EQ(filter->Mesh(), own);
     EXPECT_EQ(MeshPrimitives::Shared(PrimitiveType::Cube)->VertexCount(), 24);
+}
+
+TEST_F(RenderSystemTest, RendererBoundsAreWorldBoxesAroundWhatIsDrawn) {
+    MeshRenderer* r = MakeCube({1, 2, 3}, Unlit(Color::white), 2.0f);
+    r->GetTransform()->SetEulerAngles({0, 45, 0});
+    const Bounds b = r->Bounds();
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b.center, Vector3(1, 2, 3), 1e-4f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b.extents, Vector3(std::sqrt(2.0f), 1, std::sqrt(2.0f)), 1e-4f)));
+
+    auto* cubes = GameObject::Create("voxels")->AddComponent<InstancedCubes>();
+    cubes->Add({-1, 0, 0}, Color::red, Vector3(0.0f));
+    cubes->Add({4, 0, 0}, Color::red, Vector3(0.0f));
+    cubes->Add({100, 0, 0}, Color::red, Vector3(0.0f));
+    cubes->SetVisible(2, false);  // hidden boxes do not count
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(cubes->Bounds().center, Vector3(1.5f, 0, 0), 1e-4f)));
+    EXPECT_FLOAT_EQ(cubes->Bounds().extents.x, 2.5f);
 }
