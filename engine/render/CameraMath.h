@@ -12,10 +12,10 @@ namespace engine {
 // The optical settings of a camera.
 struct CameraLens {
     bool orthographic = false;
-    float fieldOfView = 60.0f;      // vertical, degrees (perspective)
-    float orthographicSize = 5.0f;  // half the view height, world units (orthographic)
-    float nearClipPlane = 0.3f;     // world units, > 0
-    float farClipPlane = 1000.0f;   // world units, > near
+    float fieldOfView = 60.0f;          // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;      // half the view height, world units (orthographic)
+    float nearClipPlane = 0.3f;         // world units, > 0
+    float farClipPlane = 1000.0f;       // world units, > near
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // part of the screen drawn into, 0..1 from the bottom-left
 };
 

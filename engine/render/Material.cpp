@@ -32,8 +32,8 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::str
     return std::make_shared<Material>(kind, std::move(name));
 }
 
-std::shared_ptr<Material> Material::CreateSkyboxGradient(engine::Color top, engine::Color horizon, engine::Color bottom,
-                                                         float exponent) {
+std::shared_ptr<Material> Material::CreateSkyboxGradient(engine::Color top, engine::Color horizon,
+                                                         engine::Color bottom, float exponent) {
     auto m = std::make_shared<Material>(ShaderKind::Skybox, "Skybox");
     m->SetColor("_TopColor", top);
     m->SetColor("_HorizonColor", horizon);

@@ -29,8 +29,8 @@ public:
     // Shader names as data files write them: "Standard"/"Lit", "Unlit", "Unlit/Color",
     // "Unlit/Texture", "Skybox", "Skybox/Gradient". An unknown name logs and gives a lit material.
     static std::shared_ptr<Material> Create(std::string_view shaderName, std::string name = {});
-    static std::shared_ptr<Material> CreateSkyboxGradient(engine::Color top, engine::Color horizon, engine::Color bottom,
-                                                          float exponent = 1.0f);
+    static std::shared_ptr<Material> CreateSkyboxGradient(engine::Color top, engine::Color horizon,
+                                                          engine::Color bottom, float exponent = 1.0f);
     static std::shared_ptr<Material> CreateSkyboxColor(engine::Color colour);
     static std::string_view ShaderName(ShaderKind kind);
 

@@ -2,9 +2,9 @@
 // Triangle meshes: vertex streams on the CPU side (positions, normals, UVs, colours, bone weights),
 // one or more index ranges (sub-meshes, one per material), bind poses for skinning, and bounds.
 // The renderer uploads a mesh to the GPU the first time it draws it and again after it changes.
-#include "engine/base/Rect.h"
 #include "engine/base/Color.h"
 #include "engine/base/MathTypes.h"
+#include "engine/base/Rect.h"
 
 #include <cstdint>
 #include <memory>

@@ -50,6 +50,8 @@ public:
     virtual void Resize(int width, int height) = 0;
     virtual void SetVSync(bool on) = 0;
     virtual bool VSync() const = 0;
+    // Dots per inch of the display shown on (96 without one).
+    virtual float Dpi() const { return 96.0f; }
     // The GL version and renderer strings, or "none".
     virtual std::string Description() const = 0;
 

@@ -66,11 +66,11 @@ struct DebugLine {
 
 // A rectangle drawn in screen pixels over everything (user interface, overlays).
 struct ScreenQuad {
-    Rect rect;                            // from the bottom-left, pixels
+    Rect rect;                           // from the bottom-left, pixels
     Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
     Color color = Color::white;
     const Texture2D* texture = nullptr;  // null: plain colour
-    Rect clip;  // pixels; nothing shows outside it. Zero size: no clipping
+    Rect clip;                           // pixels; nothing shows outside it. Zero size: no clipping
 };
 
 struct RenderScene {

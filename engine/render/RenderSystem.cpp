@@ -24,6 +24,9 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
         o.mode = RenderMode::Headless;
         device_ = RenderDevice::Create(o);
     }
+    // The device starts as its options say; later changes of the vsync count reach it.
+    QualitySettings::SetVSyncCount(device_->VSync() ? 1 : 0);
+    appliedVSync_ = QualitySettings::VSyncCount();
     Hook();
 }
 
@@ -34,6 +37,7 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::Hook() {
     const Vector2Int size = device_->Size();
     Screen::UpdateSize(size.x, size.y);
+    Screen::SetDpi(device_->Dpi());
     Screen::SetResizeHook([this](int w, int h) { device_->Resize(w, h); });
 }
 

@@ -26,7 +26,8 @@ engine::Bounds Renderer::Bounds() const {
     // The world box of the eight corners: centre moves, extents take the absolute matrix.
     const Vector3 c = Vector3(m * Vector4(local.center, 1.0f));
     Vector3 e(0.0f);
-    for (int i = 0; i < 3; ++i) e += glm::abs(Vector3(m[i])) * local.extents[i];
+    for (int i = 0; i < 3; ++i)
+        e += glm::abs(Vector3(m[i])) * local.extents[i];
     engine::Bounds b;
     b.center = c;
     b.extents = e;

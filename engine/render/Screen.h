@@ -2,8 +2,8 @@
 // The screen the game draws to: size in pixels, safe area and dots per inch. The render system
 // keeps the size in step with the window or offscreen target; tests may set size, safe area
 // and dpi directly.
-#include "engine/base/Rect.h"
 #include "engine/base/MathTypes.h"
+#include "engine/base/Rect.h"
 
 #include <functional>
 

@@ -115,8 +115,7 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::Create(int width, int 
 EglOffscreenContext::~EglOffscreenContext() {
     if (display_ == EGL_NO_DISPLAY) return;
     if (context_ != EGL_NO_CONTEXT) {
-        MakeCurrent();
-        DestroyTargets();
+        if (MakeCurrent()) DestroyTargets();
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
     }

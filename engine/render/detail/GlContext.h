@@ -18,6 +18,7 @@ public:
     virtual void Present() = 0;
     virtual void SetVSync(bool on) = 0;
     virtual bool VSync() const = 0;
+    virtual float Dpi() const { return 96.0f; }
     virtual std::string Kind() const = 0;
 };
 

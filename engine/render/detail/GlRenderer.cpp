@@ -264,7 +264,8 @@ void GlRenderer::CollectGroups(const RenderView& view, const RenderScene& scene)
             groups_.push_back(g);
             last = &groups_.back();
         }
-        instances_.push_back({skinned ? glm::mat4(1.0f) : it.model, (it.material->Color() * it.tint).ToVector4()});
+        instances_.push_back(
+            {skinned ? glm::mat4(1.0f) : it.model, (it.material->Color() * it.tint).ToVector4()});
         ++last->count;
     }
 

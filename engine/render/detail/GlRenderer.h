@@ -23,6 +23,7 @@ public:
     void Resize(int width, int height) override { context_->Resize(width, height); }
     void SetVSync(bool on) override { context_->SetVSync(on); }
     bool VSync() const override { return context_->VSync(); }
+    float Dpi() const override { return context_->Dpi(); }
     std::string Description() const override;
 
     void BeginFrame() override;

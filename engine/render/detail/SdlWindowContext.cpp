@@ -96,6 +96,13 @@ void SdlWindowContext::SetVSync(bool on) {
     }
 }
 
+float SdlWindowContext::Dpi() const {
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f) return 96.0f;
+    return dpi;
+}
+
 std::string SdlWindowContext::Kind() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return std::string("SDL window (") + (driver ? driver : "?") + ")";

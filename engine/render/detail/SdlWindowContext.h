@@ -23,6 +23,7 @@ public:
     void Present() override;
     void SetVSync(bool on) override;
     bool VSync() const override { return vsync_; }
+    float Dpi() const override;
     std::string Kind() const override;
 
     SDL_Window* Window() const { return window_; }
