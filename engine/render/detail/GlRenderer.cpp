@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Skinning.h"
-#include "engine/render/detail/Frustum.h"
 #include "engine/render/detail/GlResources.h"
 
 #include <algorithm>
@@ -18,20 +17,6 @@ glm::ivec4 RoundRect(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-bool IsTransparent(const Material& m) {
-    return m.Blend() != BlendMode::Opaque;
-}
-
-glm::vec4 TexST(const Material& m) {
-    return {m.MainTextureScale(), m.MainTextureOffset()};
-}
-
-// Draws that may share one instanced call.
-bool SameBatch(const Material& a, const Material& b) {
-    return a.Shader() == b.Shader() && a.MainTexture() == b.MainTexture() && a.Blend() == b.Blend() &&
-           a.RenderQueue() == b.RenderQueue() && TexST(a) == TexST(b);
 }
 
 }  // namespace
@@ -203,106 +188,6 @@ void GlRenderer::DrawSkybox(const RenderView& view, const Material& sky) {
     ++stats_.drawCalls;
 }
 
-void GlRenderer::CollectGroups(const RenderView& view, const RenderScene& scene) {
-    instances_.clear();
-    groups_.clear();
-    candidates_.clear();
-    const Frustum frustum(view.projection * view.view);
-    const auto layerVisible = [&](int layer) { return (view.cullingMask & (1 << (layer & 31))) != 0; };
-
-    for (const DrawItem& it : scene.items) {
-        if (!it.mesh || !it.material || it.material->Shader() == ShaderKind::Skybox) continue;
-        if (!layerVisible(it.layer) || it.mesh->VertexCount() == 0) continue;
-        if (it.subMesh < 0 || it.subMesh >= it.mesh->SubMeshCount()) continue;
-        glm::vec3 c;
-        float r = 0.0f;
-        const bool skinned = it.bones && it.boneCount > 0 && it.mesh->IsSkinned();
-        if (skinned) {
-            c = glm::vec3(it.bones[0][3]);  // skinned bounds move with the bones; not culled
-        } else {
-            WorldSphere(it.model, it.mesh->Bounds().center, it.mesh->Bounds().extents, c, r);
-            if (!frustum.SphereVisible(c, r)) {
-                ++stats_.culled;
-                continue;
-            }
-        }
-        candidates_.push_back({&it, glm::length(c - view.position)});
-    }
-    // Opaque draws sorted by what they share (so equal ones sit together), transparent ones back
-    // to front; lower render queues first.
-    const auto key = [](const Candidate& c) {
-        const DrawItem& it = *c.item;
-        const Material& m = *it.material;
-        const bool transparent = IsTransparent(m);
-        const bool skinned = it.bones && it.boneCount > 0;
-        return std::make_tuple(m.RenderQueue(), transparent, transparent ? -c.depth : 0.0f, skinned,
-                               static_cast<int>(m.Shader()), static_cast<const void*>(it.mesh),
-                               static_cast<const void*>(m.MainTexture().get()), it.subMesh,
-                               static_cast<int>(m.Blend()));
-    };
-    std::stable_sort(candidates_.begin(), candidates_.end(),
-                     [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
-
-    for (const Candidate& c : candidates_) {
-        const DrawItem& it = *c.item;
-        const bool skinned = it.bones && it.boneCount > 0 && it.mesh->IsSkinned();
-        Group* last = groups_.empty() ? nullptr : &groups_.back();
-        const bool merge = last && !skinned && !last->skinned && last->mesh == it.mesh &&
-                           last->subMesh == it.subMesh && SameBatch(*last->material, *it.material);
-        if (!merge) {
-            Group g;
-            g.mesh = it.mesh;
-            g.material = it.material;
-            g.subMesh = it.subMesh;
-            g.skinned = skinned;
-            g.bones = skinned ? it.bones : nullptr;
-            g.boneCount = skinned ? it.boneCount : 0;
-            g.queue = it.material->RenderQueue();
-            g.transparent = IsTransparent(*it.material);
-            g.depth = c.depth;
-            g.first = static_cast<uint32_t>(instances_.size());
-            groups_.push_back(g);
-            last = &groups_.back();
-        }
-        instances_.push_back(
-            {skinned ? glm::mat4(1.0f) : it.model, (it.material->Color() * it.tint).ToVector4()});
-        ++last->count;
-    }
-
-    for (const InstanceBatch& b : scene.batches) {
-        if (!b.mesh || !b.material || !b.matrices || b.count == 0 || b.mesh->SubMeshCount() == 0) continue;
-        if (!layerVisible(b.layer) || b.material->Shader() == ShaderKind::Skybox) continue;
-        Group g;
-        g.mesh = b.mesh;
-        g.material = b.material;
-        g.queue = b.material->RenderQueue();
-        g.transparent = IsTransparent(*b.material);
-        g.first = static_cast<uint32_t>(instances_.size());
-        const glm::vec3 bc = b.mesh->Bounds().center, be = b.mesh->Bounds().extents;
-        const Color base = b.material->Color();
-        glm::vec3 sum(0.0f);
-        for (size_t i = 0; i < b.count; ++i) {
-            glm::vec3 c;
-            float r;
-            WorldSphere(b.matrices[i], bc, be, c, r);
-            if (!frustum.SphereVisible(c, r)) {
-                ++stats_.culled;
-                continue;
-            }
-            sum += c;
-            instances_.push_back({b.matrices[i], (b.colors ? base * b.colors[i] : base).ToVector4()});
-        }
-        g.count = static_cast<uint32_t>(instances_.size()) - g.first;
-        if (g.count == 0) continue;
-        g.depth = glm::length(sum / static_cast<float>(g.count) - view.position);
-        groups_.push_back(g);
-    }
-    std::stable_sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
-        return std::make_tuple(a.queue, a.transparent, a.transparent ? -a.depth : 0.0f) <
-               std::make_tuple(b.queue, b.transparent, b.transparent ? -b.depth : 0.0f);
-    });
-}
-
 void GlRenderer::BindTexture(const Texture2D* texture) {
     const Texture2D& t = texture ? *texture : *Texture2D::White();
     glActiveTexture(GL_TEXTURE0);
@@ -310,16 +195,18 @@ void GlRenderer::BindTexture(const Texture2D* texture) {
 }
 
 void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
-    if (groups_.empty()) return;
+    const auto& groups = batcher_.Groups();
+    const auto& instances = batcher_.Instances();
+    if (groups.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawBatcher::Instance)),
+                 instances.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     GlProgram* current = nullptr;
-    for (const Group& g : groups_) {
+    for (const DrawBatcher::Group& g : groups) {
         const GlMesh& mesh = AcquireMesh(*g.mesh, token_);
         if (mesh.empty || g.subMesh >= static_cast<int>(mesh.subMeshes.size())) continue;
         const bool skinned = g.skinned && mesh.skinned;
@@ -346,7 +233,7 @@ void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
                 break;
         }
         BindTexture(g.material->MainTexture().get());
-        const glm::vec4 st = TexST(*g.material);
+        const glm::vec4 st(g.material->MainTextureScale(), g.material->MainTextureOffset());
         glUniform4fv(program.Uniform("u_TexST"), 1, glm::value_ptr(st));
         if (skinned) {
             const int n = std::clamp(g.boneCount, 1, kMaxSkinBones);
@@ -355,17 +242,17 @@ void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
         }
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        const size_t base = static_cast<size_t>(g.first) * sizeof(Instance);
+        const size_t base = static_cast<size_t>(g.first) * sizeof(DrawBatcher::Instance);
         for (GLuint col = 0; col < 4; ++col) {
             const GLuint slot = kAttribInstanceModel + col;
             glEnableVertexAttribArray(slot);
-            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(DrawBatcher::Instance),
                                   reinterpret_cast<const void*>(base + sizeof(glm::vec4) * col));
             glVertexAttribDivisor(slot, 1);
         }
         glEnableVertexAttribArray(kAttribInstanceColor);
-        glVertexAttribPointer(kAttribInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(kAttribInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(DrawBatcher::Instance),
+                              reinterpret_cast<const void*>(base + offsetof(DrawBatcher::Instance, color)));
         glVertexAttribDivisor(kAttribInstanceColor, 1);
         const SubMeshDescriptor& sub = mesh.subMeshes[static_cast<size_t>(g.subMesh)];
         glDrawElementsInstanced(
@@ -417,7 +304,7 @@ void GlRenderer::DrawView(const RenderView& view, const RenderScene& scene) {
     glScissor(r.x, r.y, r.z, r.w);
     glEnable(GL_SCISSOR_TEST);
     ClearView(view, scene);
-    CollectGroups(view, scene);
+    batcher_.Build(view, scene, stats_);
     DrawGroups(view, scene);
     DrawLines(view, scene.lines);
     glDisable(GL_SCISSOR_TEST);

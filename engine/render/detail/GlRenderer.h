@@ -1,8 +1,8 @@
 #pragma once
 // The OpenGL 3.3 renderer used by both the window and the offscreen target. Every mesh draw is
-// instanced: draws that share mesh, sub-mesh, shader, texture and blending become one call
-// with a per-instance matrix and colour, so hundreds of voxel cubes cost a few calls.
+// instanced (see DrawBatcher), so hundreds of voxel cubes cost a few calls.
 #include "engine/render/RenderDevice.h"
+#include "engine/render/detail/DrawBatcher.h"
 #include "engine/render/detail/GlContext.h"
 #include "engine/render/detail/GlProgram.h"
 
@@ -35,35 +35,12 @@ public:
     GlContext& Context() { return *context_; }
 
 private:
-    struct Instance {
-        glm::mat4 model;
-        glm::vec4 color;
-    };
-    struct Group {
-        const Mesh* mesh = nullptr;
-        const Material* material = nullptr;
-        int subMesh = 0;
-        bool skinned = false;
-        const glm::mat4* bones = nullptr;
-        int boneCount = 0;
-        int queue = 2000;
-        bool transparent = false;
-        float depth = 0.0f;  // distance from the camera, for back-to-front order
-        uint32_t first = 0;
-        uint32_t count = 0;
-    };
-    struct Candidate {
-        const DrawItem* item;
-        float depth;
-    };
-
     GlRenderer(std::unique_ptr<GlContext> context, RenderMode mode);
     bool Init();
     GlProgram& MeshProgram(ShaderKind shader, bool skinned);
     void ApplyViewUniforms(GlProgram& program, const RenderView& view, const RenderScene& scene);
     void ClearView(const RenderView& view, const RenderScene& scene);
     void DrawSkybox(const RenderView& view, const Material& skybox);
-    void CollectGroups(const RenderView& view, const RenderScene& scene);
     void DrawGroups(const RenderView& view, const RenderScene& scene);
     void DrawLines(const RenderView& view, const std::vector<DebugLine>& lines);
     void BindTexture(const Texture2D* texture);
@@ -77,9 +54,7 @@ private:
     GLuint quadVao_ = 0, quadVbo_ = 0;
     GLuint emptyVao_ = 0;
     unsigned long long viewSerial_ = 0;
-    std::vector<Instance> instances_;
-    std::vector<Group> groups_;
-    std::vector<Candidate> candidates_;
+    DrawBatcher batcher_;
 };
 
 }  // namespace engine::render::detail
