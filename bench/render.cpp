@@ -41,7 +41,7 @@ struct Scene {
 Vector3 GridPosition(int i) {
     return {(i % 50) * 0.3f - 7.5f, (i / 2500) * 0.3f, ((i / 50) % 50) * 0.3f - 7.5f};
 }
-Vector4 GridColour(int i) {
+Color GridColour(int i) {
     return {(i % 7) / 7.0f, (i % 11) / 11.0f, (i % 13) / 13.0f, 1.0f};
 }
 
