@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/device/DeviceOptions.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 
@@ -24,10 +26,31 @@ bool ParseInt(const char* text, int& out) {
     return true;
 }
 
+// Options read by the engine's device services (see DeviceOptions.h); the app only lets them pass.
+bool IsDeviceOption(const std::string& a, bool& takesValue) {
+    static const char* const withValue[] = {"--platform", "--lang",     "--deeplink",    "--data-dir",       "--safe-area",
+                                            "--memory-mb", "--ads-country", "--ads-order", "--ads-close-after"};
+    static const char* const flags[] = {"--offline", "--ads-fail-loads", "--ads-fail-shows"};
+    for (const char* f : withValue)
+        if (a == f) return takesValue = true;
+    for (const char* f : flags)
+        if (a == f) {
+            takesValue = false;
+            return true;
+        }
+    return false;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") {
+        bool takesValue = false;
+        if (IsDeviceOption(a, takesValue)) {
+            if (takesValue && ++i >= argc) {
+                engine::Log::Error(a + " needs a value");
+                return false;
+            }
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames" && i + 1 < argc) {
             if (!ParseInt(argv[++i], o.frames)) {
@@ -37,7 +60,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png]\n");
+            std::printf(
+                "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
+                "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n");
             std::exit(0);
         } else {
             engine::Log::Error("unknown option: " + a);
@@ -62,6 +87,7 @@ int main(int argc, char** argv) {
                                     : options.screenshot.empty() ? engine::RenderMode::Headless
                                                                  : engine::RenderMode::Offscreen;
     engine::RenderSystem& render = engine::render::Install(app, mode);
+    engine::devices::Install(app, engine::DeviceOptions::FromArgs(argc, argv));
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
     const bool shot = !options.screenshot.empty();
