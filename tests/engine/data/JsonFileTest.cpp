@@ -7,16 +7,23 @@
 #include "engine/data/DateTime.h"
 
 namespace {
+std::filesystem::path TempDir() {
+    return std::filesystem::temp_directory_path() / ("qb-jsonfile-" + std::to_string(::getpid()));
+}
 std::filesystem::path TempFile(const std::string& name, const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() / ("qb-jsonfile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    auto path = dir / name;
+    std::filesystem::create_directories(TempDir());
+    auto path = TempDir() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
+// Removes the temporary folder when a test ends.
+struct TempCleanup {
+    ~TempCleanup() { std::filesystem::remove_all(TempDir()); }
+};
 }  // namespace
 
 TEST(JsonFile, SyntaxErrorNamesFileLineAndColumn) {
+    TempCleanup cleanup;
     auto path = TempFile("broken.asset.json", "{\n  \"_weight\": 1,\n  \"_name\": oops\n}\n");
     nlohmann::json out;
     std::string error;
@@ -33,6 +40,7 @@ TEST(JsonFile, MissingFileIsAnErrorNotAnException) {
 }
 
 TEST(JsonFile, WriteThenReadKeepsNonAsciiText) {
+    TempCleanup cleanup;
     auto path = TempFile("Сurrencies.json", "");
     ASSERT_TRUE(engine::JsonFile::Write(path, {{"name", "Сurrencies 日本"}}));
     nlohmann::json out;
