@@ -1,0 +1,204 @@
+#pragma once
+// Single-threaded tasks for asynchronous work (loads, start-up steps, ads). A Task coroutine
+// starts at once. Awaiting a finished task continues at once; awaiting a pending one resumes
+// later from the main loop (frame step 4), never inside the call that finishes it.
+// A TaskCompletionSource makes a task that code completes by hand.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/Routine.h"
+
+namespace engine {
+
+namespace detail {
+template <typename T>
+struct TaskState {
+    bool done = false;
+    std::optional<T> value;
+    std::vector<std::function<void()>> continuations;
+    void Finish() {
+        done = true;
+        auto conts = std::move(continuations);
+        continuations.clear();
+        for (auto& c : conts) MainThread::Post(std::move(c));
+    }
+};
+template <>
+struct TaskState<void> {
+    bool done = false;
+    std::vector<std::function<void()>> continuations;
+    void Finish() {
+        done = true;
+        auto conts = std::move(continuations);
+        continuations.clear();
+        for (auto& c : conts) MainThread::Post(std::move(c));
+    }
+};
+
+// Resumes a waiting coroutine, unless it was a routine that has since been stopped.
+template <typename P>
+std::function<void()> MakeResumer(std::coroutine_handle<P> h) {
+    if constexpr (std::is_same_v<P, Routine::promise_type>) {
+        std::weak_ptr<RoutineState> weak = RoutineOf(h);
+        return [weak, h] {
+            auto s = weak.lock();
+            if (!s || s->done || s->stack.empty() || s->stack.back() != h) return;
+            if (s->hasHost && s->host.expired()) {
+                CurrentScheduler().Stop(s);
+                return;
+            }
+            CurrentScheduler().Resume(s);
+        };
+    } else {
+        void* address = h.address();
+        return [address] {
+            // The frame may have been freed at shutdown; only resume live ones.
+            if (Scheduler::LiveTaskFrames().count(address)) std::coroutine_handle<>::from_address(address).resume();
+        };
+    }
+}
+
+struct TaskPromiseBase {
+    TaskPromiseBase() = default;
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept { return {}; }
+    void unhandled_exception() { std::terminate(); }
+};
+}  // namespace detail
+
+template <typename T = void>
+class Task {
+public:
+    using State = detail::TaskState<T>;
+
+    struct promise_type : detail::TaskPromiseBase {
+        std::shared_ptr<State> state = std::make_shared<State>();
+        promise_type() { detail::Scheduler::LiveTaskFrames().insert(Handle().address()); }
+        ~promise_type() { detail::Scheduler::LiveTaskFrames().erase(Handle().address()); }
+        std::coroutine_handle<promise_type> Handle() { return std::coroutine_handle<promise_type>::from_promise(*this); }
+        Task get_return_object() { return Task(state); }
+        template <typename V>
+        void return_value(V&& v) {
+            state->value.emplace(std::forward<V>(v));
+            state->Finish();
+        }
+    };
+
+    Task() = default;
+    explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
+
+    bool IsValid() const { return state_ != nullptr; }
+    bool IsCompleted() const { return state_ && state_->done; }
+    const T& Result() const { return *state_->value; }
+
+    // Runs `fn` with the result on the main loop once the task is done (at once if it is).
+    void ContinueWith(std::function<void(const T&)> fn) const {
+        if (!state_) return;
+        if (state_->done) fn(*state_->value);
+        else state_->continuations.push_back([s = state_, fn = std::move(fn)] { fn(*s->value); });
+    }
+
+    struct Awaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return !state || state->done; }
+        template <typename P>
+        void await_suspend(std::coroutine_handle<P> h) {
+            state->continuations.push_back(detail::MakeResumer(h));
+        }
+        T await_resume() const { return *state->value; }
+    };
+    Awaiter operator co_await() const { return Awaiter{state_}; }
+
+    static Task FromResult(T value) {
+        auto s = std::make_shared<State>();
+        s->value.emplace(std::move(value));
+        s->done = true;
+        return Task(s);
+    }
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+template <>
+class Task<void> {
+public:
+    using State = detail::TaskState<void>;
+
+    struct promise_type : detail::TaskPromiseBase {
+        std::shared_ptr<State> state = std::make_shared<State>();
+        promise_type() { detail::Scheduler::LiveTaskFrames().insert(Handle().address()); }
+        ~promise_type() { detail::Scheduler::LiveTaskFrames().erase(Handle().address()); }
+        std::coroutine_handle<promise_type> Handle() { return std::coroutine_handle<promise_type>::from_promise(*this); }
+        Task get_return_object() { return Task(state); }
+        void return_void() { state->Finish(); }
+    };
+
+    Task() = default;
+    explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
+
+    bool IsValid() const { return state_ != nullptr; }
+    bool IsCompleted() const { return state_ && state_->done; }
+
+    void ContinueWith(std::function<void()> fn) const {
+        if (!state_) return;
+        if (state_->done) fn();
+        else state_->continuations.push_back(std::move(fn));
+    }
+
+    struct Awaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return !state || state->done; }
+        template <typename P>
+        void await_suspend(std::coroutine_handle<P> h) {
+            state->continuations.push_back(detail::MakeResumer(h));
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const { return Awaiter{state_}; }
+
+    static Task Completed() {
+        auto s = std::make_shared<State>();
+        s->done = true;
+        return Task(s);
+    }
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+template <typename T = void>
+class TaskCompletionSource {
+public:
+    TaskCompletionSource() : state_(std::make_shared<typename Task<T>::State>()) {}
+    Task<T> GetTask() const { return Task<T>(state_); }
+    bool IsCompleted() const { return state_->done; }
+
+    template <typename V = T, typename = std::enable_if_t<!std::is_void_v<V>>>
+    bool TrySetResult(V value) {
+        if (state_->done) return false;
+        state_->value.emplace(std::move(value));
+        state_->Finish();
+        return true;
+    }
+    template <typename V = T, typename = std::enable_if_t<std::is_void_v<V>>>
+    bool TrySetResult() {
+        if (state_->done) return false;
+        state_->Finish();
+        return true;
+    }
+
+private:
+    std::shared_ptr<typename Task<T>::State> state_;
+};
+
+// A task that finishes when every given task has.
+Task<> WhenAll(std::vector<Task<>> tasks);
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/runtime/detail/Scheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/runtime/Application.h"
+
+namespace engine::detail {
+
+Scheduler::~Scheduler() { StopAll(); }
+
+std::shared_ptr<RoutineState> Scheduler::CurrentState(const RoutineState* raw) {
+    return raw ? const_cast<RoutineState*>(raw)->shared_from_this() : nullptr;
+}
+
+void Scheduler::Start(const std::shared_ptr<RoutineState>& state) {
+    state->id = nextId_++;
+    routines_.push_back(state);
+    Resume(state);
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->done || state->stack.empty()) return;
+    std::shared_ptr<RoutineState> keep = state;
+    state->running = true;
+    std::coroutine_handle<> top = state->stack.back();
+    top.resume();
+    state->running = false;
+    if (state->stopRequested && !state->done) Destroy(*state);
+}
+
+void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->done) return;
+    if (state->running) {
+        state->stopRequested = true;  // freed when it next suspends
+        return;
+    }
+    Destroy(*state);
+}
+
+void Scheduler::Destroy(RoutineState& state) {
+    state.done = true;
+    // Innermost first, so a parent's locals outlive the nested routine that may use them.
+    while (!state.stack.empty()) {
+        std::coroutine_handle<> h = state.stack.back();
+        state.stack.pop_back();
+        h.destroy();
+    }
+}
+
+void Scheduler::AddWait(WaitSpec spec, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine) {
+    spec.registeredFrame = app_.GetTime().frameCount;
+    Waiter w{std::move(spec), handle, std::move(routine)};
+    if (w.spec.kind == WaitSpec::Kind::EndOfFrame) endOfFrame_.push_back(std::move(w));
+    else waiters_.push_back(std::move(w));
+}
+
+bool Scheduler::Ready(const WaitSpec& spec) const {
+    const TimeState& t = app_.GetTime();
+    switch (spec.kind) {
+        case WaitSpec::Kind::Frames: return t.frameCount >= spec.frame;
+        case WaitSpec::Kind::GameTime: return t.frameCount > spec.registeredFrame && t.time >= spec.until - 1e-9;
+        case WaitSpec::Kind::RealTime:
+            return t.frameCount > spec.registeredFrame && t.realtimeSinceStartup >= spec.until - 1e-9;
+        case WaitSpec::Kind::Until: return t.frameCount > spec.registeredFrame && spec.predicate && spec.predicate();
+        case WaitSpec::Kind::EndOfFrame: return true;
+    }
+    return false;
+}
+
+void Scheduler::Process(std::vector<Waiter>& list, bool endOfFrame) {
+    ++processing_;
+    std::vector<Waiter> current;
+    current.swap(list);
+    std::vector<Waiter> keep;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        Waiter& w = current[i];
+        if (w.routine) {
+            RoutineState& s = *w.routine;
+            if (s.done) continue;
+            if (s.hasHost && s.host.expired()) {
+                Stop(w.routine);
+                continue;
+            }
+            if (s.stack.empty() || s.stack.back() != w.handle) continue;  // stale
+        }
+        if (!endOfFrame && !Ready(w.spec)) {
+            keep.push_back(std::move(w));
+            continue;
+        }
+        if (w.routine) Resume(w.routine);
+        else w.handle.resume();
+    }
+    // Waits added while processing went to `list`; the unready ones go before them.
+    keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list.swap(keep);
+    --processing_;
+}
+
+void Scheduler::ProcessFrameWaits() {
+    Process(waiters_, false);
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r->done; }),
+                    routines_.end());
+}
+
+void Scheduler::ProcessEndOfFrame() { Process(endOfFrame_, true); }
+
+void Scheduler::StopAll() {
+    auto routines = std::move(routines_);
+    routines_.clear();
+    for (auto& r : routines)
+        if (!r->done) {
+            r->stopRequested = false;
+            r->running = false;
+            Destroy(*r);
+        }
+    waiters_.clear();
+    endOfFrame_.clear();
+}
+
+std::size_t Scheduler::RunningRoutines() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r->done; }));
+}
+
+std::unordered_set<void*>& Scheduler::LiveTaskFrames() {
+    static std::unordered_set<void*> frames;
+    return frames;
+}
+
+void Scheduler::DestroyLiveTaskFrames() {
+    // Destroying one frame may release others (a frame's locals can own tasks); loop until empty.
+    while (!LiveTaskFrames().empty()) {
+        void* address = *LiveTaskFrames().begin();
+        LiveTaskFrames().erase(address);
+        std::coroutine_handle<>::from_address(address).destroy();
+    }
+}
+
+Scheduler& CurrentScheduler() {
+    Application* app = Application::Current();
+    assert(app && "a coroutine waited with no Application running");
+    return app->GetScheduler();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,84 @@
+#pragma once
+// Waiting coroutines (routines and tasks) and the conditions they wait for. One Scheduler per
+// Application; it resumes waiters in frame step 4 and end-of-frame waiters in step 7.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Lifetime.h"
+
+namespace engine {
+class Application;
+}
+
+namespace engine::detail {
+
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    std::vector<std::coroutine_handle<>> stack;  // root first; the last one is suspended or running
+    LifeWeak host;
+    bool hasHost = false;
+    bool running = false;
+    bool stopRequested = false;
+    bool done = false;
+    std::uint64_t id = 0;
+};
+
+struct WaitSpec {
+    enum class Kind { Frames, GameTime, RealTime, Until, EndOfFrame };
+    Kind kind = Kind::Frames;
+    std::int64_t frame = 0;  // Frames: resume once the frame count reaches this
+    double until = 0.0;      // GameTime / RealTime
+    std::function<bool()> predicate;
+    std::int64_t registeredFrame = 0;
+};
+
+class Scheduler {
+public:
+    explicit Scheduler(Application& app) : app_(app) {}
+    ~Scheduler();
+
+    // Registers a routine whose root frame is already on state->stack, and runs it to its first wait.
+    void Start(const std::shared_ptr<RoutineState>& state);
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Stop(const std::shared_ptr<RoutineState>& state);
+
+    // `routine` is null for task coroutines.
+    void AddWait(WaitSpec spec, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine);
+    void ProcessFrameWaits();
+    void ProcessEndOfFrame();
+    // Destroys every routine frame; used at shutdown.
+    void StopAll();
+
+    std::size_t RunningRoutines() const;
+    std::size_t Waiters() const { return waiters_.size(); }
+
+    // Task coroutine frames that are alive, so shutdown can free the ones that never finish.
+    static std::unordered_set<void*>& LiveTaskFrames();
+    static void DestroyLiveTaskFrames();
+
+    static std::shared_ptr<RoutineState> CurrentState(const RoutineState* raw);
+
+private:
+    struct Waiter {
+        WaitSpec spec;
+        std::coroutine_handle<> handle;
+        std::shared_ptr<RoutineState> routine;
+    };
+    bool Ready(const WaitSpec& spec) const;
+    void Destroy(RoutineState& state);
+    void Process(std::vector<Waiter>& list, bool endOfFrame);
+
+    Application& app_;
+    std::vector<Waiter> waiters_;
+    std::vector<Waiter> endOfFrame_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::uint64_t nextId_ = 1;
+    int processing_ = 0;
+};
+
+Scheduler& CurrentScheduler();
+
+}  // namespace engine::detail
