@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/physics/PhysicsTypes.h"
+
 namespace engine::physics::detail {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -66,41 +68,22 @@ struct BodyDesc {
     void* user = nullptr;
 };
 
-// Freeze flags; a frozen axis keeps its velocity component at zero (world axes).
-enum BodyConstraints : unsigned {
-    kFreezeNone = 0,
-    kFreezePositionX = 1u << 1,
-    kFreezePositionY = 1u << 2,
-    kFreezePositionZ = 1u << 3,
-    kFreezeRotationX = 1u << 4,
-    kFreezeRotationY = 1u << 5,
-    kFreezeRotationZ = 1u << 6,
-    kFreezePosition = kFreezePositionX | kFreezePositionY | kFreezePositionZ,
-    kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
-    kFreezeAll = kFreezePosition | kFreezeRotation,
-};
+using engine::ForceMode;
+using engine::JointDrive;
+using engine::SoftJointLimit;
+using engine::SoftJointLimitSpring;
+using JointMotion = engine::ConfigurableJointMotion;
+using engine::kFreezePosition;
+using engine::kFreezePositionX;
+using engine::kFreezePositionY;
+using engine::kFreezePositionZ;
+using engine::kFreezeRotation;
+using engine::kFreezeRotationX;
+using engine::kFreezeRotationY;
+using engine::kFreezeRotationZ;
+constexpr unsigned kFreezeNone = engine::kRigidbodyConstraintsNone;
 
-enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
-
-// ---- joints ----
-
-enum class JointMotion { Locked, Limited, Free };
-
-struct SoftJointLimit {
-    float limit = 0.0f;       // degrees for angular limits, metres for the linear one
-    float bounciness = 0.0f;  // 0..1
-};
-
-struct SoftJointLimitSpring {
-    float spring = 0.0f;  // 0 = hard limit; N/m or N·m/rad
-    float damper = 0.0f;  // N·s/m or N·m·s/rad
-};
-
-struct JointDrive {
-    float positionSpring = 0.0f;  // N/m or N·m/rad
-    float positionDamper = 0.0f;  // N·s/m or N·m·s/rad
-    float maximumForce = kInfinity;
-};
+// ---- joints
 
 struct JointDesc {
     BodyId body;                                // the body the joint belongs to
