@@ -217,6 +217,11 @@ const JointDesc* PhysicsWorld::GetJointDesc(JointId id) const {
     return j ? &j->desc : nullptr;
 }
 
+void* PhysicsWorld::JointUser(JointId id) const {
+    const JointRec* j = joints_.Get(id);
+    return j ? j->desc.user : nullptr;
+}
+
 bool PhysicsWorld::IsJointBroken(JointId id) const {
     const JointRec* j = joints_.Get(id);
     return j && j->broken;

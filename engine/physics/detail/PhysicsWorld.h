@@ -129,6 +129,7 @@ public:
     void DestroyJoint(JointId id);
     bool IsValid(JointId id) const { return joints_.Get(id) != nullptr; }
     const JointDesc* GetJointDesc(JointId id) const;
+    void* JointUser(JointId id) const;
     // Limits, drives, targets and thresholds change in place; other bodies, anchors or axes
     // rebuild the joint at the bodies' current poses.
     void SetJointDesc(JointId id, const JointDesc& desc);

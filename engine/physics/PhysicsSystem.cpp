@@ -1,0 +1,128 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/EventDispatch.h"
+#include "engine/runtime/Application.h"
+
+namespace engine {
+
+template <typename T>
+void PhysicsSystem::AddTo(std::vector<T*>& list, T* item) {
+    if (item->slot_ >= 0) return;
+    item->slot_ = static_cast<int>(list.size());
+    list.push_back(item);
+}
+
+template <typename T>
+void PhysicsSystem::RemoveFrom(std::vector<T*>& list, T* item) {
+    int slot = item->slot_;
+    if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != item) return;
+    list[slot] = list.back();
+    list[slot]->slot_ = slot;
+    list.pop_back();
+    item->slot_ = -1;
+}
+
+PhysicsSystem::PhysicsSystem()
+    : world_(std::make_unique<physics::detail::PhysicsWorld>()),
+      dispatch_(std::make_unique<physics::detail::EventDispatch>()) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem& PhysicsSystem::Get() {
+    Application* app = Application::Current();
+    assert(app && "physics needs a running Application");
+    return physics::Install(*app);
+}
+
+PhysicsSystem* PhysicsSystem::Find() {
+    Application* app = Application::Current();
+    return app ? app->GetSystem<PhysicsSystem>() : nullptr;
+}
+
+void PhysicsSystem::Register(Rigidbody* body) {
+    AddTo(bodies_, body);
+}
+void PhysicsSystem::Unregister(Rigidbody* body) {
+    RemoveFrom(bodies_, body);
+}
+void PhysicsSystem::Register(Collider* collider) {
+    AddTo(colliders_, collider);
+}
+void PhysicsSystem::Unregister(Collider* collider) {
+    RemoveFrom(colliders_, collider);
+}
+void PhysicsSystem::Register(Joint* joint) {
+    AddTo(joints_, joint);
+}
+void PhysicsSystem::Unregister(Joint* joint) {
+    RemoveFrom(joints_, joint);
+}
+
+void PhysicsSystem::NoteKinematicMove(Rigidbody* body) {
+    kinematicMoves_.emplace_back(body);
+}
+
+void PhysicsSystem::OnShutdown() {
+    kinematicMoves_.clear();
+    written_.clear();
+}
+
+void PhysicsSystem::PrepareJoints() {
+    for (std::size_t i = 0; i < joints_.size(); ++i)
+        joints_[i]->Prepare(*world_);
+}
+
+void PhysicsSystem::SyncTransforms() {
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        bodies_[i]->SyncFromTransform();
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        colliders_[i]->SyncFromTransform();
+}
+
+void PhysicsSystem::OnFixedStep(float dt) {
+    PrepareJoints();
+    SyncTransforms();
+    world_->Step(dt);
+    WriteBack();
+    dispatch_->Run(*world_);
+}
+
+void PhysicsSystem::WriteBack() {
+    written_.clear();
+    world_->ForEachAwakeBody([&](physics::detail::BodyId, const physics::detail::Pose& pose, void* user) {
+        auto* body = static_cast<Rigidbody*>(user);
+        written_.push_back(Written{body, pose, body->Depth()});
+    });
+    for (const Ref<Rigidbody>& r : kinematicMoves_) {
+        Rigidbody* body = r.Get();
+        if (body && body->HasBody())
+            written_.push_back(Written{body, world_->BodyPose(body->BodyHandle()), body->Depth()});
+    }
+    kinematicMoves_.clear();
+    // A nested body's world pose is set after its parents have moved, or they would carry it off.
+    if (nestedBodies_ > 0)
+        std::stable_sort(written_.begin(), written_.end(),
+                         [](const Written& a, const Written& b) { return a.depth < b.depth; });
+    for (const Written& w : written_)
+        w.body->GetTransform()->SetPositionAndRotation(w.pose.position, w.pose.rotation);
+    for (const Written& w : written_)
+        w.body->NoteWritten();
+}
+
+namespace physics {
+
+PhysicsSystem& Install(Application& app) {
+    if (PhysicsSystem* s = app.GetSystem<PhysicsSystem>()) return *s;
+    return app.AddSystem<PhysicsSystem>();
+}
+
+}  // namespace physics
+
+}  // namespace engine
