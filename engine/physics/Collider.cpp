@@ -54,6 +54,17 @@ Pose Collider::PoseFor(const Rigidbody* body) const {
     return Pose{inv * (world.position - bt->Position()), glm::normalize(inv * world.rotation)};
 }
 
+bool Collider::WantsContacts(const Rigidbody* body) const {
+    auto listens = [](const GameObject* g) {
+        for (const auto& c : g->Components())
+            if (c->Hooks() & kHookCollision) return true;
+        return false;
+    };
+    const GameObject* go = GetGameObject();
+    if (listens(go)) return true;
+    return body && body->GetGameObject() != go && listens(body->GetGameObject());
+}
+
 ColliderDesc Collider::MakeDesc(const Rigidbody* body) const {
     ColliderDesc d;
     d.shape = MakeShape(GetTransform()->LossyScale());
@@ -62,6 +73,7 @@ ColliderDesc Collider::MakeDesc(const Rigidbody* body) const {
     d.isTrigger = isTrigger_;
     d.friction = friction_;
     d.bounciness = bounciness_;
+    d.reportContacts = WantsContacts(body);
     d.user = const_cast<Collider*>(this);
     return d;
 }
@@ -78,6 +90,7 @@ void Collider::Rebind() {
         w->SetColliderShape(id_, d.shape);
         w->SetColliderLayer(id_, d.layer);
         w->SetColliderTrigger(id_, d.isTrigger);
+        w->SetColliderReportsContacts(id_, d.reportContacts);
         w->AttachCollider(id_, bodyId, d.pose);
     }
     if (body_ != rb) {
@@ -88,6 +101,7 @@ void Collider::Rebind() {
     pose_ = d.pose;
     scale_ = GetTransform()->LossyScale();
     layer_ = d.layer;
+    reports_ = d.reportContacts;
     seenVersion_ = GetTransform()->WorldVersion();
 }
 
@@ -103,6 +117,11 @@ void Collider::SyncFromTransform() {
     if (go->Layer() != layer_) {
         layer_ = go->Layer();
         w->SetColliderLayer(id_, layer_);
+    }
+    // Listeners may have been added or removed since the last step.
+    if (bool wants = WantsContacts(body_); wants != reports_) {
+        reports_ = wants;
+        w->SetColliderReportsContacts(id_, wants);
     }
     Transform* t = GetTransform();
     std::uint64_t version = t->WorldVersion();

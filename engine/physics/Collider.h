@@ -63,6 +63,8 @@ private:
     Rigidbody* FindBody() const;
     physics::detail::Pose PoseFor(const Rigidbody* body) const;
     physics::detail::ColliderDesc MakeDesc(const Rigidbody* body) const;
+    // Some component of its object, or of its body's object, takes collision callbacks.
+    bool WantsContacts(const Rigidbody* body) const;
 
     Vector3 center_{0.0f};
     bool isTrigger_ = false;
@@ -74,6 +76,7 @@ private:
     physics::detail::Pose pose_;  // relative to the body, or in the world
     Vector3 scale_{1.0f};
     int layer_ = 0;
+    bool reports_ = false;
     std::uint64_t seenVersion_ = 0;
     int slot_ = -1;  // index in the system's list
 };

@@ -96,24 +96,27 @@ void PhysicsSystem::OnFixedStep(float dt) {
 
 void PhysicsSystem::WriteBack() {
     written_.clear();
+    nestedWritten_.clear();
+    auto add = [&](Rigidbody* body, const physics::detail::Pose& pose) {
+        (body->nested_ ? nestedWritten_ : written_).push_back(Written{body, pose, body->Depth()});
+    };
     world_->ForEachAwakeBody([&](physics::detail::BodyId, const physics::detail::Pose& pose, void* user) {
-        auto* body = static_cast<Rigidbody*>(user);
-        written_.push_back(Written{body, pose, body->Depth()});
+        add(static_cast<Rigidbody*>(user), pose);
     });
-    for (const Ref<Rigidbody>& r : kinematicMoves_) {
-        Rigidbody* body = r.Get();
-        if (body && body->HasBody())
-            written_.push_back(Written{body, world_->BodyPose(body->BodyHandle()), body->Depth()});
-    }
+    for (const Ref<Rigidbody>& r : kinematicMoves_)
+        if (Rigidbody* body = r.Get(); body && body->HasBody())
+            add(body, world_->BodyPose(body->BodyHandle()));
     kinematicMoves_.clear();
-    // A nested body's world pose is set after its parents have moved, or they would carry it off.
-    if (nestedBodies_ > 0)
-        std::stable_sort(written_.begin(), written_.end(),
-                         [](const Written& a, const Written& b) { return a.depth < b.depth; });
-    for (const Written& w : written_)
-        w.body->GetTransform()->SetPositionAndRotation(w.pose.position, w.pose.rotation);
-    for (const Written& w : written_)
-        w.body->NoteWritten();
+    // A nested body's world pose is set after the bodies above it have moved, or they would
+    // carry it off: top-level bodies first, then nested ones by depth.
+    std::stable_sort(nestedWritten_.begin(), nestedWritten_.end(),
+                     [](const Written& a, const Written& b) { return a.depth < b.depth; });
+    for (auto* list : {&written_, &nestedWritten_})
+        for (const Written& w : *list)
+            w.body->GetTransform()->SetPositionAndRotation(w.pose.position, w.pose.rotation);
+    for (auto* list : {&written_, &nestedWritten_})
+        for (const Written& w : *list)
+            w.body->NoteWritten();
 }
 
 namespace physics {

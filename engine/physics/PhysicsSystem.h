@@ -61,7 +61,6 @@ public:
     void Unregister(Joint* joint);
     // A kinematic body asked to move; its transform follows after the step.
     void NoteKinematicMove(Rigidbody* body);
-    void NoteNested(int delta) { nestedBodies_ += delta; }
 
 private:
     template <typename T>
@@ -83,7 +82,7 @@ private:
         int depth;
     };
     std::vector<Written> written_;
-    int nestedBodies_ = 0;
+    std::vector<Written> nestedWritten_;
     int velocityIterations_ = 1;
     bool queriesHitTriggers_ = false;
 };

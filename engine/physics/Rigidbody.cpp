@@ -26,9 +26,6 @@ void Rigidbody::OnEnable() {
     if (customCenterOfMass_) w.SetCenterOfMass(id_, centerOfMass_ * t->LossyScale());
     seenVersion_ = t->WorldVersion();
     ComputeDepth();
-    GameObject* parent = GetGameObject()->Parent();
-    nested_ = parent && parent->GetComponentInParent<Rigidbody>() != nullptr;
-    if (nested_) system_->NoteNested(+1);
     system_->Register(this);
     // Colliders here and below (down to other bodies) join this body.
     for (Collider* c : GetGameObject()->GetComponentsInChildren<Collider>())
@@ -44,8 +41,6 @@ void Rigidbody::OnDisable() {
     // They fall back to a body further up, or stay where they are as static colliders.
     for (Collider* c : attached)
         c->DetachFromBody();
-    if (nested_) system_->NoteNested(-1);
-    nested_ = false;
     system_->Unregister(this);
 }
 
@@ -75,7 +70,7 @@ void Rigidbody::SyncFromTransform() {
         w->MoveBody(id_, p);
     else
         w->SetBodyPose(id_, p);
-    if (nested_) ComputeDepth();
+    if (t->Parent() != parent_) ComputeDepth();  // reparented
 }
 
 void Rigidbody::NoteWritten() {

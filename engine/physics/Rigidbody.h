@@ -99,9 +99,10 @@ private:
     PhysicsSystem* system_ = nullptr;
     std::vector<Collider*> colliders_;
     std::uint64_t seenVersion_ = 0;
+    Transform* parent_ = nullptr;  // when depth and nesting were last worked out
     int depth_ = 0;
-    bool nested_ = false;
-    int slot_ = -1;  // index in the system's list
+    bool nested_ = false;  // another body is above it in the hierarchy
+    int slot_ = -1;        // index in the system's list
 };
 
 }  // namespace engine

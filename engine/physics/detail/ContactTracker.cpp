@@ -26,7 +26,7 @@ btVector3 VelocityBefore(const ColliderRec& c) {
 }  // namespace
 
 void ContactTracker::Clear() {
-    pairs_.clear();
+    pairs_.Clear();
     contacts_.clear();
     points_.clear();
     triggers_.clear();
@@ -39,8 +39,8 @@ void ContactTracker::ClearEvents() {
 }
 
 ContactTracker::PairState* ContactTracker::Touch(ColliderRec& a, ColliderRec& b, bool asleep) {
-    auto [it, inserted] = pairs_.try_emplace(PairKey(a, b));
-    PairState& s = it->second;
+    bool inserted;
+    PairState& s = pairs_.FindOrInsert(PairKey(a, b), inserted);
     bool sameColliders = !inserted && s.a == a.id && s.b == b.id;  // slots may have been reused
     if (sameColliders && s.stamp == stamp_) return &s;             // met in an earlier manifold
     bool entering = !sameColliders || s.stamp != stamp_ - 1;
@@ -49,10 +49,12 @@ ContactTracker::PairState* ContactTracker::Touch(ColliderRec& a, ColliderRec& b,
     s.stamp = stamp_;
     s.event = -1;
     s.trigger = a.desc.isTrigger || b.desc.isTrigger;
+    s.report = a.desc.reportContacts || b.desc.reportContacts;
     if (s.trigger) {
         if (entering) triggers_.push_back(TriggerEvent{ContactPhase::Enter, a.id, b.id});
         return &s;
     }
+    if (!s.report) return &s;            // nobody listens: only the pair's state is kept
     if (asleep && !entering) return &s;  // resting pair: still touching, nothing to report
     ContactEvent e;
     e.phase = entering ? ContactPhase::Enter : ContactPhase::Stay;
@@ -81,6 +83,8 @@ void ContactTracker::AddManifoldPoints(const btPersistentManifold& m) {
         ColliderRec* c1 = ResolveCollider(o1, pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         bool trigger = c0->desc.isTrigger || c1->desc.isTrigger;
+        // Pairs nobody listens to are not tracked at all (most of a pile of debris).
+        if (!trigger && !c0->desc.reportContacts && !c1->desc.reportContacts) continue;
         btScalar distance = pt.getDistance();
         bool touching = trigger ? distance <= 0 : (distance <= contactOffset_ || pt.getAppliedImpulse() > 0);
         if (!touching) continue;
@@ -132,29 +136,28 @@ void ContactTracker::Update(btDispatcher& dispatcher, const SlotTable<ColliderRe
     }
 
     ended_.clear();
-    for (const auto& [key, s] : pairs_)
-        if (s.stamp != stamp_) ended_.push_back(key);
+    for (const auto& slot : pairs_.Slots())
+        if (slot.key != 0 && slot.value.stamp != stamp_) ended_.push_back(slot.key);
     std::sort(ended_.begin(), ended_.end());  // stable order across runs
     for (std::uint64_t key : ended_) {
-        auto it = pairs_.find(key);
-        const PairState& s = it->second;
-        if (Alive(colliders, s.a) && Alive(colliders, s.b)) {
-            if (s.trigger) {
-                triggers_.push_back(TriggerEvent{ContactPhase::Exit, s.a, s.b});
-            } else {
-                ContactEvent e;
-                e.phase = ContactPhase::Exit;
-                e.a = s.a;
-                e.b = s.b;
-                const ColliderRec* ca = colliders.Get(s.a);
-                const ColliderRec* cb = colliders.Get(s.b);
-                e.bodyA = ca->body ? ca->body->id : BodyId{};
-                e.bodyB = cb->body ? cb->body->id : BodyId{};
-                e.firstPoint = static_cast<std::uint32_t>(points_.size());
-                contacts_.push_back(e);
-            }
+        bool inserted;
+        PairState s = pairs_.FindOrInsert(key, inserted);
+        pairs_.Erase(key);
+        if (!Alive(colliders, s.a) || !Alive(colliders, s.b)) continue;
+        if (s.trigger) {
+            triggers_.push_back(TriggerEvent{ContactPhase::Exit, s.a, s.b});
+        } else if (s.report) {
+            ContactEvent e;
+            e.phase = ContactPhase::Exit;
+            e.a = s.a;
+            e.b = s.b;
+            const ColliderRec* ca = colliders.Get(s.a);
+            const ColliderRec* cb = colliders.Get(s.b);
+            e.bodyA = ca->body ? ca->body->id : BodyId{};
+            e.bodyB = cb->body ? cb->body->id : BodyId{};
+            e.firstPoint = static_cast<std::uint32_t>(points_.size());
+            contacts_.push_back(e);
         }
-        pairs_.erase(it);
     }
 }
 

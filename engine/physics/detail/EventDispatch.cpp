@@ -51,16 +51,13 @@ Collider* ColliderOf(const PhysicsWorld& world, ColliderId id) {
 }  // namespace
 
 void EventDispatch::Run(PhysicsWorld& world) {
-    contacts_ = world.ContactEvents();
-    points_ = world.ContactPoints();
-    triggers_ = world.TriggerEvents();
-    breaks_ = world.JointBreakEvents();
-    for (const ContactEvent& e : contacts_)
-        SendContact(world, e);
-    for (const TriggerEvent& e : triggers_)
-        SendTrigger(world, e);
-    for (const JointBreakEvent& e : breaks_)
-        SendJointBreak(world, e);
+    // Indexed: the lists belong to the world and stay put until its next step.
+    for (std::size_t i = 0; i < world.ContactEvents().size(); ++i)
+        SendContact(world, world.ContactEvents()[i]);
+    for (std::size_t i = 0; i < world.TriggerEvents().size(); ++i)
+        SendTrigger(world, world.TriggerEvents()[i]);
+    for (std::size_t i = 0; i < world.JointBreakEvents().size(); ++i)
+        SendJointBreak(world, world.JointBreakEvents()[i]);
 }
 
 void EventDispatch::SendContact(PhysicsWorld& world, const ContactEvent& e) {
@@ -68,12 +65,13 @@ void EventDispatch::SendContact(PhysicsWorld& world, const ContactEvent& e) {
     Collider* b = ColliderOf(world, e.b);
     if (!a || !b) return;
     Ref<Collider> ra(a), rb(b);
-    SendCollision(e, *a, *b, true);
+    SendCollision(world, e, *a, *b, true);
     if (!ra || !rb) return;
-    SendCollision(e, *b, *a, false);
+    SendCollision(world, e, *b, *a, false);
 }
 
-void EventDispatch::SendCollision(const ContactEvent& e, Collider& self, Collider& other, bool selfIsA) {
+void EventDispatch::SendCollision(PhysicsWorld& world, const ContactEvent& e, Collider& self, Collider& other,
+                                  bool selfIsA) {
     GameObject* receivers[2];
     int count = ReceiversOf(self, receivers);
     bool any = false;
@@ -91,7 +89,7 @@ void EventDispatch::SendCollision(const ContactEvent& e, Collider& self, Collide
     c.relativeVelocity = selfIsA ? -e.relativeVelocity : e.relativeVelocity;
     c.contacts.reserve(e.pointCount);
     for (std::uint32_t i = 0; i < e.pointCount; ++i) {
-        const ContactPointData& p = points_[e.firstPoint + i];
+        const ContactPointData& p = world.ContactPoints()[e.firstPoint + i];
         c.contacts.push_back(
             ContactPoint{p.point, selfIsA ? p.normal : -p.normal, p.separation, p.impulse, &self, &other});
     }

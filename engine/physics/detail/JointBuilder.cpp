@@ -146,7 +146,7 @@ void ApplyJointSettings(JointRec& j) {
     const JointDesc& d = j.desc;
     btGeneric6DofSpring2Constraint& c = *j.constraint;
 
-    btScalar lo, hi;
+    btScalar lo = 0, hi = 0;
     LinearRange(d.xMotion, d.linearLimit.limit, lo, hi);
     c.setLimit(0, lo, hi);
     LinearRange(d.yMotion, d.linearLimit.limit, lo, hi);

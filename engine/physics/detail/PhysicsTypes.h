@@ -54,7 +54,10 @@ struct ColliderDesc {
     bool enabled = true;
     float friction = 0.6f;    // 0..1, combined by multiplication
     float bounciness = 0.0f;  // 0..1, combined by multiplication
-    void* user = nullptr;     // owner's cookie, returned in events
+    // Collision events of a pair are produced when either collider asks for them (its owner
+    // listens); trigger events always are.
+    bool reportContacts = true;
+    void* user = nullptr;  // owner's cookie, returned in events
 };
 
 struct BodyDesc {

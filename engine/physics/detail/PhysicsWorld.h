@@ -116,6 +116,7 @@ public:
     void SetColliderTrigger(ColliderId id, bool trigger);
     void SetColliderEnabled(ColliderId id, bool enabled);
     void SetColliderMaterial(ColliderId id, float friction, float bounciness);
+    void SetColliderReportsContacts(ColliderId id, bool report);
     // Moves the collider onto a body (pose relative to it) or, with an empty body, off it (pose
     // in the world).
     void AttachCollider(ColliderId id, BodyId body, const Pose& pose);

@@ -511,6 +511,10 @@ void PhysicsWorld::SetColliderMaterial(ColliderId id, float friction, float boun
     }
 }
 
+void PhysicsWorld::SetColliderReportsContacts(ColliderId id, bool report) {
+    if (ColliderRec* c = Collider(id)) c->desc.reportContacts = report;
+}
+
 void PhysicsWorld::AttachCollider(ColliderId id, BodyId bodyId, const Pose& pose) {
     ColliderRec* c = Collider(id);
     if (!c) return;
