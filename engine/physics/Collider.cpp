@@ -83,6 +83,11 @@ void Collider::Rebind() {
     if (!w || !IsActiveAndEnabled()) return;
     Rigidbody* rb = FindBody();
     ColliderDesc d = MakeDesc(rb);
+    if (w->IsValid(id_) && rb == body_ && d.layer == layer_ && d.reportContacts == reports_ &&
+        GetTransform()->LossyScale() == scale_ && SamePose(d.pose, pose_)) {
+        seenVersion_ = GetTransform()->WorldVersion();
+        return;  // already where it belongs (a body above was enabled, say)
+    }
     physics::detail::BodyId bodyId = rb ? rb->BodyHandle() : physics::detail::BodyId{};
     if (!w->IsValid(id_)) {
         id_ = w->CreateCollider(d, bodyId);

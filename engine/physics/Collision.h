@@ -23,7 +23,8 @@ struct ContactPoint {
     Collider* otherCollider = nullptr;
 };
 
-struct Collision {
+class Collision {
+public:
     Collider* collider = nullptr;    // the other collider
     Rigidbody* rigidbody = nullptr;  // its body, if any
     GameObject* gameObject = nullptr;

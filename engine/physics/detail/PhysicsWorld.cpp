@@ -1,5 +1,5 @@
 // World set-up, settings, stepping, joints and queries. Bodies and colliders are in
-// PhysicsWorldBodies.cpp.
+// PhysicsWorldBodies.cpp and PhysicsWorldColliders.cpp.
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>

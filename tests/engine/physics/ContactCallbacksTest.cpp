@@ -184,3 +184,21 @@ TEST(ContactCallbacksTest, TriggerHandlerDeactivatingThePickUp) {
     EXPECT_EQ(boxLog->triggerExits, 0) << "a disabled collider's pairs end silently";
     EXPECT_EQ(boxLog->enters, 1) << "it still landed";
 }
+
+TEST(ContactCallbacksTest, OnlyListenersAreToldAndALateListenerHearsAnEnter) {
+    PhysicsScene s;
+    s.Ground();
+    GameObject* quiet = s.Box("Quiet", {0, 0.5f, 0});
+    s.Steps(10);
+    EXPECT_EQ(s.physics.World().ContactEvents().size(), 0u) << "nobody listens, nothing is reported";
+    quiet->GetComponent<Rigidbody>()->WakeUp();
+    auto* log = quiet->AddComponent<ContactLog>();
+    s.Steps(1);
+    EXPECT_EQ(log->enters, 1);
+    s.Steps(3);
+    EXPECT_EQ(log->enters, 1);
+    EXPECT_EQ(log->stays, 3);
+    Object::DestroyImmediate(log);
+    s.Steps(2);
+    EXPECT_TRUE(s.physics.World().ContactEvents().empty());
+}

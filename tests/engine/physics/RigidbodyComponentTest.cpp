@@ -187,3 +187,18 @@ TEST(RigidbodyComponentTest, DeactivatedObjectLeavesAndReturns) {
     s.Steps(150);
     EXPECT_NEAR(box->GetTransform()->Position().y, 0.5f, 0.02f);
 }
+
+TEST(RigidbodyComponentTest, MaximumAngularVelocityHolds) {
+    PhysicsScene s;
+    Physics::SetGravity({0, 0, 0});
+    GameObject* spinner = s.Box("Spinner", {0, 0, 0});
+    auto* rb = spinner->GetComponent<Rigidbody>();
+    EXPECT_EQ(rb->MaxAngularVelocity(), 7.0f);
+    rb->SetMaxAngularVelocity(2.0f);
+    for (int i = 0; i < 20; ++i) {
+        rb->AddTorque({0, 50, 0}, ForceMode::Impulse);
+        s.Steps(1);
+        EXPECT_LE(glm::length(rb->AngularVelocity()), 2.0f + 1e-4f);
+    }
+    EXPECT_NEAR(glm::length(rb->AngularVelocity()), 2.0f, 1e-3f);
+}
