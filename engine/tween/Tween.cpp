@@ -7,6 +7,13 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+EaseFunction CurveEase(const AnimationCurve& curve) {
+    if (curve.length() == 0) return nullptr;
+    const float span = curve[curve.length() - 1].time;
+    return [curve, span](float t) { return curve.Evaluate(span > 0.0f ? t * span : t); };
+}
+}  // namespace
 
 detail::TweenNode* Tween::Live() const {
     auto n = node_.lock();
@@ -109,6 +116,16 @@ Tween& Tween::SetEase(Ease ease, EaseFunction curve) {
         if (!curve) Log::Warning("Tween: custom ease without a curve plays linear");
         return SetEase(std::move(curve));
     }
+    return SetEase(ease);
+}
+
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    if (curve.length() == 0) Log::Warning("Tween: ease curve without keys plays linear");
+    return SetEase(CurveEase(curve));
+}
+
+Tween& Tween::SetEase(Ease ease, const AnimationCurve& curve) {
+    if (ease == Ease::INTERNAL_Custom) return SetEase(curve);
     return SetEase(ease);
 }
 

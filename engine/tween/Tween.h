@@ -10,6 +10,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/base/AnimationCurve.h"
 #include "engine/base/Lifetime.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/detail/TweenNode.h"
@@ -45,6 +46,10 @@ public:
     Tween& SetEase(EaseFunction curve);
     // Ease as stored in settings: the curve is used when `ease` is INTERNAL_Custom.
     Tween& SetEase(Ease ease, EaseFunction curve);
+    // A designer curve as the ease: normalised time is stretched over the curve's last key
+    // time, and its value is the progress (so a curve that returns to 0 ends at the start).
+    Tween& SetEase(const AnimationCurve& curve);
+    Tween& SetEase(Ease ease, const AnimationCurve& curve);
     // Real time (not scaled, runs on at time scale 0) when set.
     Tween& SetUpdate(bool realtime);
     // The target Kill/Complete by target find. A target that is a Trackable (any engine

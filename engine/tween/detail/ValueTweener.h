@@ -3,6 +3,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/base/Color.h"
 #include "engine/base/MathTypes.h"
 #include "engine/tween/detail/TweenNode.h"
 
@@ -11,7 +12,7 @@ namespace engine::detail {
 template <typename T>
 constexpr bool kTweenable =
     std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-    std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion>;
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>;
 
 // Unclamped interpolation, so back and elastic eases overshoot; `lap` whole changes are added
 // for incremental loops.
@@ -27,7 +28,7 @@ T TweenLerp(const T& a, const T& b, float t, int lap) {
 
 template <typename T>
 class ValueTweener final : public TweenNode {
-    static_assert(kTweenable<T>, "tweens animate float, Vector2/3/4 (colours) and Quaternion");
+    static_assert(kTweenable<T>, "tweens animate float, Vector2/3/4, Color and Quaternion");
 
 public:
     ValueTweener() : TweenNode(Kind::Tweener) {}

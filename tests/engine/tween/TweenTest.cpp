@@ -327,3 +327,22 @@ TEST(Tween, NestedTweensAreDrivenByTheirSequence) {
     s.Kill();
     EXPECT_FALSE(inner.IsActive());
 }
+
+TEST(Tween, ColoursAndDesignerCurves) {
+    engine::Color c = engine::Color::black;
+    Value x;
+    Application app(Sixteenths());
+    Tweens::To<engine::Color>([&] { return c; }, [&](const engine::Color& v) { c = v; },
+                              engine::Color(1, 0.5f, 0, 0), 1.0f)
+        .SetEase(Ease::Linear);
+    // A bump curve over 2 s of curve time: up to 1 at its middle, back to 0 at its end.
+    engine::AnimationCurve bump({{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 0.0f}});
+    x.To(4.0f, 1.0f).SetEase(Ease::INTERNAL_Custom, bump);
+    app.RunFrames(8);
+    EXPECT_FLOAT_EQ(c.r, 0.5f);
+    EXPECT_FLOAT_EQ(c.g, 0.25f);
+    EXPECT_FLOAT_EQ(c.a, 0.5f);
+    EXPECT_NEAR(x.v, 4.0f, 1e-4f);
+    app.RunFrames(8);
+    EXPECT_NEAR(x.v, 0.0f, 1e-4f);
+}
