@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/object/GameObject.h"
+#include "engine/particles/ParticleModules.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
@@ -121,8 +122,35 @@ void PhysicsSystem::WriteBack() {
 
 namespace physics {
 
+namespace {
+
+// Particle world collisions: a sphere of the particle's radius swept along its move, against the
+// current application's colliders (triggers aside).
+bool CollideParticle(const ParticleCollisionQuery& q, ParticleCollisionHit& out) {
+    PhysicsSystem* s = PhysicsSystem::Find();
+    if (!s) return false;
+    Vector3 move = q.to - q.from;
+    float length = glm::length(move);
+    if (!(length > 0.0f)) return false;
+    detail::RaycastHitData hit;
+    auto& w = s->World();
+    bool found =
+        q.radius > 0.0f
+            ? w.SphereCast(q.from, q.radius, move, length, q.layerMask, detail::TriggerQuery::Ignore, hit)
+            : w.Raycast(q.from, move, length, q.layerMask, detail::TriggerQuery::Ignore, hit);
+    if (!found) return false;
+    auto* collider = static_cast<Collider*>(w.ColliderUser(hit.collider));
+    out.point = hit.point;
+    out.normal = hit.normal;
+    out.collider = collider ? collider->GetGameObject() : nullptr;
+    return true;
+}
+
+}  // namespace
+
 PhysicsSystem& Install(Application& app) {
     if (PhysicsSystem* s = app.GetSystem<PhysicsSystem>()) return *s;
+    SetParticleWorldCollider(&CollideParticle);
     return app.AddSystem<PhysicsSystem>();
 }
 

@@ -88,7 +88,8 @@ private:
 };
 
 namespace physics {
-// Adds the physics system to the application (once); returns it.
+// Adds the physics system to the application (once) and answers particle world collisions
+// with it; returns it.
 PhysicsSystem& Install(Application& app);
 }  // namespace physics
 

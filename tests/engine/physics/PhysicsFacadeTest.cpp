@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneHelpers.h"
+#include "engine/particles/ParticleModules.h"
 
 using namespace physics_test;
 
@@ -109,4 +110,20 @@ TEST(PhysicsFacadeTest, ClosestPointAndBoundsFollowTheTransform) {
     Bounds b = c->GetBounds();
     EXPECT_NEAR(b.min().y, -0.5f, 1e-4f);
     EXPECT_NEAR(b.max().x, 10.5f, 1e-4f);
+}
+
+TEST(PhysicsFacadeTest, ParticlesCollideWithTheWorld) {
+    PhysicsScene s;
+    GameObject* ground = s.Ground();
+    const ParticleWorldCollider& collide = GetParticleWorldCollider();
+    ASSERT_TRUE(collide);
+    ParticleCollisionHit hit;
+    ASSERT_TRUE(collide(ParticleCollisionQuery{{0, 1, 0}, {0, -1, 0}, 0.1f, -1, 256}, hit));
+    EXPECT_EQ(hit.collider, ground);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(collide(ParticleCollisionQuery{{0, 1, 0}, {0, 0.5f, 0}, 0.1f, -1, 256}, hit))
+        << "stops short";
+    EXPECT_FALSE(collide(ParticleCollisionQuery{{0, 1, 0}, {0, -1, 0}, 0.1f, 1 << 4, 256}, hit))
+        << "masked out";
 }
