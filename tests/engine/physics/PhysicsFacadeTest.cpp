@@ -45,6 +45,8 @@ TEST(PhysicsFacadeTest, RaycastsRespectMasksAndSkipTriggers) {
     EXPECT_EQ(hit.collider, trigger->GetComponent<Collider>());
     Physics::SetQueriesHitTriggers(false);
 
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 7}), hit)) << "a camera ray, not unit length";
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     std::vector<RaycastHit> all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].collider, part->GetComponent<Collider>());

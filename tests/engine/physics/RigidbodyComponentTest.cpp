@@ -1,6 +1,7 @@
 // Rigidbody and collider components inside the frame loop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <glm/gtx/quaternion.hpp>
 
 #include "SceneHelpers.h"
@@ -201,4 +202,44 @@ TEST(RigidbodyComponentTest, MaximumAngularVelocityHolds) {
         EXPECT_LE(glm::length(rb->AngularVelocity()), 2.0f + 1e-4f);
     }
     EXPECT_NEAR(glm::length(rb->AngularVelocity()), 2.0f, 1e-3f);
+}
+
+namespace {
+
+// A small jointed, stacked, tumbling scene through the components; the poses after 1,000 steps.
+std::vector<Vector3> RunScene() {
+    PhysicsScene s;
+    s.Ground();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 5; ++i)
+        objects.push_back(s.Box("Stack", {0.1f * i, 0.5f + 1.02f * i, 0}));
+    GameObject* prev = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* link = s.Box("Link", {3, 5.0f - i, 0}, 0.4f);
+        auto* j = link->AddComponent<ConfigurableJoint>();
+        j->SetAnchor({0, 0.5f, 0});
+        if (prev) j->SetConnectedBody(prev->GetComponent<Rigidbody>());
+        j->SetXMotion(ConfigurableJointMotion::Locked);
+        j->SetYMotion(ConfigurableJointMotion::Locked);
+        j->SetZMotion(ConfigurableJointMotion::Locked);
+        objects.push_back(link);
+        prev = link;
+    }
+    prev->GetComponent<Rigidbody>()->SetVelocity({0, 0, 4});
+    objects[4]->GetComponent<Rigidbody>()->SetAngularVelocity({1, 0, 2});
+    s.Steps(1000);
+    std::vector<Vector3> poses;
+    for (GameObject* g : objects)
+        poses.push_back(g->GetTransform()->Position());
+    return poses;
+}
+
+}  // namespace
+
+TEST(RigidbodyComponentTest, IdenticalRunsGiveIdenticalPoses) {
+    std::vector<Vector3> a = RunScene();
+    std::vector<Vector3> b = RunScene();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(Vector3)), 0) << i << ": " << a[i].x << " vs " << b[i].x;
 }
