@@ -1,7 +1,8 @@
 // Cost of the physics layer over plain Bullet: two 15-part jointed ragdolls and 500 small cubes
 // falling onto the ground, stepped 300 times, once through the components (game objects,
 // rigid bodies, colliders, configurable joints, the physics system inside the frame loop) and
-// once as the same Bullet world built directly. Prints wrapper time / raw time.
+// once as the same Bullet world built directly. Prints wrapper time / raw time. A third run has
+// a collision listener on every cube, to show what reporting every contact costs.
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/MonoBehaviour.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/Application.h"
@@ -82,10 +84,18 @@ const glm::vec3 kRagdollOffsets[2] = {{-3.5f, 0.2f, 0}, {3.5f, 0.2f, 0.5f}};
 
 // ---------------------------------------------------------------- through the components
 
+// Counts contacts, so every pair it sits on is reported and dispatched.
+class ContactCounter : public engine::MonoBehaviour {
+public:
+    int contacts = 0;
+    void OnCollisionEnter(const engine::Collision& c) override { contacts += c.ContactCount(); }
+    void OnCollisionStay(const engine::Collision& c) override { contacts += c.ContactCount(); }
+};
+
 struct ComponentScene {
     engine::Application app{engine::ApplicationConfig{false, kDt, true}};
 
-    ComponentScene() {
+    explicit ComponentScene(bool listening = false) {
         engine::physics::Install(app);
         engine::Time::SetFixedDeltaTime(kDt);
         auto* ground = engine::GameObject::Create("Ground");
@@ -98,6 +108,7 @@ struct ComponentScene {
             auto* rb = g->AddComponent<engine::Rigidbody>();
             rb->SetMass(kCubeMass);
             rb->SetMaxAngularVelocity(kNoSpinCap);
+            if (listening) g->AddComponent<ContactCounter>();
         }
         for (const glm::vec3& offset : kRagdollOffsets)
             BuildRagdoll(offset);
@@ -275,13 +286,22 @@ void RunScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 
+// Every cube has a collision listener: the full cost of reporting and dispatching contacts.
+struct ListeningScene : ComponentScene {
+    ListeningScene() : ComponentScene(true) {}
+};
+
 void BM_PhysicsComponents(benchmark::State& state) {
     RunScene<ComponentScene>(state);
+}
+void BM_PhysicsComponentsListening(benchmark::State& state) {
+    RunScene<ListeningScene>(state);
 }
 void BM_PhysicsRawBullet(benchmark::State& state) {
     RunScene<RawScene>(state);
 }
 BENCHMARK(BM_PhysicsComponents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PhysicsComponentsListening)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PhysicsRawBullet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seconds for the stepping of one freshly built scene.
@@ -297,13 +317,16 @@ double TimeOneRun() {
 // The two variants take turns, and the fastest run of each counts, so that load on the machine
 // from elsewhere does not tilt the ratio.
 void PrintOverheadRatio(int rounds) {
-    double wrapped = 1e30, raw = 1e30;
+    double wrapped = 1e30, listening = 1e30, raw = 1e30;
     for (int r = 0; r < rounds; ++r) {
         raw = std::min(raw, TimeOneRun<RawScene>());
         wrapped = std::min(wrapped, TimeOneRun<ComponentScene>());
+        listening = std::min(listening, TimeOneRun<ListeningScene>());
     }
-    std::printf("fastest of %d runs of %d steps: components %.1f ms, raw Bullet %.1f ms\n", rounds, kSteps,
-                wrapped * 1e3, raw * 1e3);
+    std::printf(
+        "fastest of %d runs of %d steps: components %.1f ms, with listeners %.1f ms, raw Bullet %.1f ms\n",
+        rounds, kSteps, wrapped * 1e3, listening * 1e3, raw * 1e3);
+    std::printf("with a listener on every cube: %.3f x raw\n", listening / raw);
     std::printf("physics overhead ratio (components / raw Bullet): %.3f (goal: below 1.3)\n", wrapped / raw);
 }
 

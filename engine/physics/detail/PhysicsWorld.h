@@ -7,7 +7,8 @@
 //    their body when attached).
 //  - Changes that touch Bullet's structure (colliders, mass, kinematic switch, filters) are
 //    collected and applied once, before the next step or query.
-//  - After each step the world holds that step's contact, trigger and joint-break events.
+//  - After each step the world holds that step's contact, trigger and joint-break events
+//    (collision events only for pairs where a collider asks for them).
 #include <cstdint>
 #include <memory>
 #include <vector>
