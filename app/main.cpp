@@ -10,6 +10,7 @@
 #include "engine/device/DeviceOptions.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/particles/ParticleSystemManager.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 #include "engine/tween/TweenSystem.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     engine::TweenSystem::Install(app);
     engine::AnimatorSystem::Install(app);
     engine::ParticleSystemManager::Install(app);
+    engine::physics::Install(app);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
     const bool shot = !options.screenshot.empty();
