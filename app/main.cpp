@@ -5,12 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/device/DeviceOptions.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/particles/ParticleSystemManager.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 #include "engine/save/DataFolder.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace {
 struct Options {
@@ -92,6 +96,11 @@ int main(int argc, char** argv) {
     // Saves and preferences live in the same data folder.
     if (!deviceOptions.dataDir.empty()) engine::DataFolder::Set(deviceOptions.dataDir);
     engine::devices::Install(app, deviceOptions);
+    // Animation-step systems in a fixed order: tweens, then animators, then particles.
+    engine::TweenSystem::Install(app);
+    engine::AnimatorSystem::Install(app);
+    engine::ParticleSystemManager::Install(app);
+    engine::physics::Install(app);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
     const bool shot = !options.screenshot.empty();
