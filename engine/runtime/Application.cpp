@@ -41,8 +41,8 @@ Application::Application(ApplicationConfig config) : config_(config) {
 }
 
 Application::~Application() {
-    for (auto& s : systems_)
-        s->OnShutdown();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnShutdown();
     scheduler_->StopAll();
     scenes_->DestroyEverything();
     detail::Scheduler::DestroyLiveTaskFrames();
@@ -94,9 +94,10 @@ void Application::Step() {
     t.deltaTime = std::max(t.deltaTime, 0.0f);
     t.time += t.deltaTime;
 
+    // Systems are walked by index: one may be installed from inside another's hook (first use).
     // 1. input
-    for (auto& s : systems_)
-        s->OnFrameStart();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnFrameStart();
 
     // 2. fixed steps
     if (t.fixedDeltaTime > 0.0f && t.deltaTime > 0.0f) {
@@ -108,8 +109,8 @@ void Application::Step() {
             t.inFixedStep = true;
             ProcessStarts();
             RunPhase(kPhaseFixed);
-            for (auto& s : systems_)
-                s->OnFixedStep(t.fixedDeltaTime);
+            for (std::size_t i = 0; i < systems_.size(); ++i)
+                systems_[i]->OnFixedStep(t.fixedDeltaTime);
             t.fixedTime += step;
             t.inFixedStep = false;
         }
@@ -125,20 +126,20 @@ void Application::Step() {
     MainThread::Drain();
 
     // 5. animation and late update
-    for (auto& s : systems_)
-        s->OnAnimate(t.deltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnAnimate(t.deltaTime);
     RunPhase(kPhaseLate);
 
     // 6. render
-    for (auto& s : systems_)
-        s->OnRender();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnRender();
 
     // 7. end of frame
     scheduler_->ProcessEndOfFrame();
     ProcessDestroys();
     CompactPhases();
-    for (auto& s : systems_)
-        s->OnFrameEnd();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnFrameEnd();
     inFrame_ = false;
 }
 
