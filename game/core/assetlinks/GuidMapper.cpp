@@ -1,10 +1,11 @@
 #include "game/core/assetlinks/GuidMapper.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/GuidIndex.h"
 #include "engine/base/Log.h"
 #include "game/core/singletons/detail/SingletonRegistry.h"
 
@@ -19,10 +20,6 @@ MapState& State() {
     static MapState state;
     return state;
 }
-std::string& Folder() {
-    static std::string folder = "assets";
-    return folder;
-}
 void MarkParsed() {
     MapState& s = State();
     s.parsed = true;
@@ -31,26 +28,10 @@ void MarkParsed() {
         detail::SingletonRegistry::Track([] { GuidMapper::Reset(); });
     }
 }
-bool IsHexGuid(std::string_view text) {
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-bool IsBlank(std::string_view line) {
-    for (char c : line)
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 }  // namespace
 
 std::string GuidMapper::GuidsPath() {
-    return (std::filesystem::path(Folder()) / "guids").string();
-}
-void GuidMapper::SetRawFilesFolder(std::string folder) {
-    Folder() = std::move(folder);
-}
-const std::string& GuidMapper::RawFilesFolder() {
-    return Folder();
+    return engine::AssetPaths::GuidsPath().string();
 }
 
 const std::unordered_map<std::string, std::string>& GuidMapper::GuidMap() {
@@ -79,36 +60,19 @@ void GuidMapper::Parse() {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    ParseText(text.str());
+    ParseText(text.str(), path);
     MarkParsed();
 }
 
-void GuidMapper::ParseText(std::string_view text) {
+void GuidMapper::ParseText(std::string_view text, std::string_view fileForMessages) {
     auto& map = State().map;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        ++lineNumber;
-        start = end + 1;
-        if (IsBlank(line)) continue;
-        const std::string where = "guids line " + std::to_string(lineNumber) + ": ";
-        if (line.size() < GuidLength) {
-            engine::Log::Warning(where + "shorter than a GUID; skipped");
-            continue;
-        }
-        const std::string guid(line.substr(0, GuidLength));
-        if (!IsHexGuid(guid)) {
-            engine::Log::Warning(where + "\"" + guid + "\" is not a GUID of 32 hex digits; skipped");
-            continue;
-        }
+    for (auto& [guid, path] : engine::GuidIndex::Parse(text, fileForMessages)) {
         if (map.count(guid)) {
-            engine::Log::Warning(where + "GUID " + guid + " is listed twice; the first path is kept");
+            engine::Log::Errorf("GUID map '{}': GUID {} is listed twice; the first line is kept",
+                                fileForMessages, guid);
             continue;
         }
-        map.emplace(guid, std::string(line.substr(GuidLength)));
+        map.emplace(guid, std::move(path));
     }
 }
 

@@ -14,11 +14,8 @@ class GuidMapper {
 public:
     static constexpr std::size_t GuidLength = 32;
 
-    // The folder of raw files packaged with the game, combined with "guids".
+    // The folder of raw files packaged with the game (engine::AssetPaths), combined with "guids".
     static std::string GuidsPath();
-    // Where the packaged raw files are (the build's asset folder by default).
-    static void SetRawFilesFolder(std::string folder);
-    static const std::string& RawFilesFolder();
 
     static void Parse();
     // The project path of the GUID; empty when the map does not hold it.
@@ -30,8 +27,9 @@ public:
     static void Reset();
 
     // Fills the map from the text of a "guids" file. Lines that break the format (shorter than
-    // a GUID, a GUID that is not 32 hex digits, a GUID already listed) are skipped with a log line.
-    static void ParseText(std::string_view text);
+    // a GUID and a path, a GUID that is not 32 hex digits, a GUID already listed) are skipped with
+    // a log line.
+    static void ParseText(std::string_view text, std::string_view fileForMessages = "guids");
 };
 
 }  // namespace Quorvin

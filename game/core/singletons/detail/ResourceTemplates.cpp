@@ -1,22 +1,14 @@
 #include "game/core/singletons/detail/ResourceTemplates.h"
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 
 namespace Quorvin::detail {
-namespace {
-TemplateSource& Source() {
-    static TemplateSource source;
-    return source;
-}
-}  // namespace
 
 engine::GameObject* InstantiateResourceTemplate(const std::string& resourcePath) {
-    if (Source()) return Source()(resourcePath);
-    return nullptr;
-}
-
-void SetTemplateSource(TemplateSource source) {
-    Source() = std::move(source);
+    engine::GameObject* original = engine::Resources::Load<engine::GameObject>(resourcePath);
+    return original ? engine::Instantiate(original) : nullptr;
 }
 
 }  // namespace Quorvin::detail

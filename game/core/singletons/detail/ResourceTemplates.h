@@ -1,7 +1,6 @@
 #pragma once
 // The resource-store access component singletons need: instantiate the template stored under a
 // resource path ("Prefabs/ScreensManager") at the root of the active scene.
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,9 +11,5 @@ namespace Quorvin::detail {
 
 // nullptr when the store holds no template under that path.
 engine::GameObject* InstantiateResourceTemplate(const std::string& resourcePath);
-
-using TemplateSource = std::function<engine::GameObject*(const std::string& resourcePath)>;
-// Replaces where templates come from; an empty source restores the resource store.
-void SetTemplateSource(TemplateSource source);
 
 }  // namespace Quorvin::detail

@@ -8,6 +8,7 @@
 #include "engine/runtime/Application.h"
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/assetlinks/PathUtils.h"
+#include "support/ProjectFolder.h"
 
 using Quorvin::GuidMapper;
 using Quorvin::PathUtils;
@@ -18,24 +19,11 @@ constexpr const char* kB = "fedcba9876543210fedcba9876543210";
 
 class GuidMapperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qb_guids_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        previousFolder = GuidMapper::RawFilesFolder();
-        GuidMapper::SetRawFilesFolder(folder.string());
-        GuidMapper::Reset();
-    }
-    void TearDown() override {
-        GuidMapper::Reset();
-        GuidMapper::SetRawFilesFolder(previousFolder);
-        std::filesystem::remove_all(folder);
-    }
-    void Write(const std::string& text) { std::ofstream(folder / "guids", std::ios::binary) << text; }
+    void SetUp() override { GuidMapper::Reset(); }
+    void TearDown() override { GuidMapper::Reset(); }
+    void Write(const std::string& text) { project.WriteGuids(text); }
 
-    std::filesystem::path folder;
-    std::string previousFolder;
+    test::ProjectFolder project;
 };
 }  // namespace
 
@@ -89,11 +77,11 @@ TEST_F(GuidMapperTest, MalformedLinesAreSkippedWithALogLine) {
           "Assets/First.png\r\n" + kA + "Assets/Second.png\n" + kB + "Assets/Good.png");
     GuidMapper::Parse();
     EXPECT_EQ(GuidMapper::GuidMap().size(), 2u);
-    EXPECT_EQ(GuidMapper::GuidToAssetPath(kA), "Assets/First.png\r");  // the line end stays; links cut it
+    EXPECT_EQ(GuidMapper::GuidToAssetPath(kA), "Assets/First.png");  // a two-character line end is cut
     EXPECT_EQ(GuidMapper::GuidToAssetPath(kB), "Assets/Good.png");
-    EXPECT_TRUE(log.Contains("guids line 1"));
-    EXPECT_TRUE(log.Contains("guids line 2"));
-    EXPECT_TRUE(log.Contains("guids line 4"));
+    EXPECT_TRUE(log.Contains("line 1: expected 32 hex digits"));
+    EXPECT_TRUE(log.Contains("line 2: expected 32 hex digits"));
+    EXPECT_TRUE(log.Contains("line 4: GUID " + std::string(kA) + " is listed twice"));
 }
 
 TEST_F(GuidMapperTest, MissingFileIsLoggedOnceAndEveryLookupIsEmpty) {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "game/core/singletons/SingletonMonoBehaviour.h"
 #include "game/core/singletons/SingletonMonoBehaviourAutoCreate.h"
 #include "game/core/singletons/SingletonMonoBehaviourResource.h"
-#include "game/core/singletons/detail/ResourceTemplates.h"
+#include "support/ProjectFolder.h"
 
 using engine::Application;
 using engine::GameObject;
@@ -28,36 +28,31 @@ class ResourceService : public Counted<ResourceService, Quorvin::SingletonMonoBe
 // A subclass shares the base's name, template and instance.
 class LocalResourceService : public ResourceService {};
 
-// Templates by resource path; each instantiation makes the named object with its component.
+// A project folder whose templates the test writes; the singleton classes are registered so
+// templates can name them.
 class ComponentSingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Quorvin::detail::SetTemplateSource([this](const std::string& path) -> GameObject* {
-            auto it = templates.find(path);
-            if (it == templates.end()) return nullptr;
-            ++instantiated[path];
-            return it->second();
-        });
+        engine::ComponentRegistry::Register<Service>();
+        engine::ComponentRegistry::Register<AutoService>();
+        engine::ComponentRegistry::Register<ResourceService>();
+        engine::ComponentRegistry::Register<LocalResourceService>();
     }
-    void TearDown() override { Quorvin::detail::SetTemplateSource({}); }
-
-    template <typename T>
-    void AddTemplate(const std::string& path, const std::string& objectName) {
-        templates[path] = [objectName] {
-            GameObject* g = GameObject::Create(objectName);
-            g->AddComponent<T>();
-            return g;
-        };
+    // "Prefabs/<name>" holding one component of class `type` (none when empty).
+    void AddTemplate(const std::string& name, const std::string& type) {
+        nlohmann::json components = nlohmann::json::array();
+        if (!type.empty()) components.push_back({{"$type", type}});
+        project.Write("Resources/Prefabs/" + name + ".prefab.json",
+                      {{"root", {{"$id", 1}, {"components", components}}}});
     }
 
-    std::map<std::string, std::function<GameObject*()>> templates;
-    std::map<std::string, int> instantiated;
+    test::ProjectFolder project;
 };
 }  // namespace
 
 TEST_F(ComponentSingletonTest, SceneObjectNamedLikeTheClassIsTakenBeforeTheTemplate) {
     Application app;
-    AddTemplate<Service>("Prefabs/Service", "Service(Clone)");
+    AddTemplate("Service", "Service");
     GameObject* placed = GameObject::Create("Service");
     Service* inScene = placed->AddComponent<Service>();
     EXPECT_FALSE(Service::HasInstance());
@@ -66,7 +61,7 @@ TEST_F(ComponentSingletonTest, SceneObjectNamedLikeTheClassIsTakenBeforeTheTempl
     EXPECT_EQ(Service::Instance(), inScene);
     EXPECT_TRUE(inScene->IsCreated());
     EXPECT_EQ(inScene->initializeCount, 1);
-    EXPECT_EQ(instantiated["Prefabs/Service"], 0);
+    EXPECT_EQ(GameObject::Find("Service(Clone)"), nullptr);
     // Kept across scene changes.
     EXPECT_EQ(placed->GetScene(), app.Scenes().DontDestroyOnLoadScene());
     Service::Instance();
@@ -75,12 +70,11 @@ TEST_F(ComponentSingletonTest, SceneObjectNamedLikeTheClassIsTakenBeforeTheTempl
 
 TEST_F(ComponentSingletonTest, SceneObjectWithoutTheComponentFallsBackToTheTemplate) {
     Application app;
-    AddTemplate<Service>("Prefabs/Service", "Service(Clone)");
+    AddTemplate("Service", "Service");
     GameObject::Create("Service");  // the right name, but no Service on it
     Service* s = Service::Instance();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Name(), "Service(Clone)");
-    EXPECT_EQ(instantiated["Prefabs/Service"], 1);
     EXPECT_EQ(s->initializeCount, 1);
 }
 
@@ -95,7 +89,7 @@ TEST_F(ComponentSingletonTest, WithoutSceneObjectOrTemplateANewObjectIsMade) {
 
 TEST_F(ComponentSingletonTest, TemplateWithoutTheComponentCountsAsNone) {
     Application app;
-    templates["Prefabs/Service"] = [] { return GameObject::Create("Service(Clone)"); };
+    AddTemplate("Service", "");
     engine::LogCapture log;
     Service* s = Service::Instance();
     ASSERT_NE(s, nullptr);
@@ -105,19 +99,19 @@ TEST_F(ComponentSingletonTest, TemplateWithoutTheComponentCountsAsNone) {
 
 TEST_F(ComponentSingletonTest, AutoCreateAlwaysMakesANewObject) {
     Application app;
-    AddTemplate<AutoService>("Prefabs/AutoService", "AutoService(Clone)");
+    AddTemplate("AutoService", "AutoService");
     AutoService* placed = GameObject::Create("AutoService")->AddComponent<AutoService>();
     AutoService* s = AutoService::Instance();
     ASSERT_NE(s, nullptr);
     EXPECT_NE(s, placed);
     EXPECT_EQ(s->Name(), "AutoService");
-    EXPECT_EQ(instantiated["Prefabs/AutoService"], 0);
+    EXPECT_EQ(GameObject::Find("AutoService(Clone)"), nullptr);
     EXPECT_EQ(placed->initializeCount, 0);
 }
 
 TEST_F(ComponentSingletonTest, ResourceVariantUsesOnlyItsTemplate) {
     Application app;
-    AddTemplate<ResourceService>("Prefabs/ResourceService", "ResourceService(Clone)");
+    AddTemplate("ResourceService", "ResourceService");
     GameObject::Create("ResourceService")->AddComponent<ResourceService>();
     ResourceService* s = ResourceService::Instance();
     ASSERT_NE(s, nullptr);
@@ -139,7 +133,7 @@ TEST_F(ComponentSingletonTest, MissingTemplateIsLoggedAndTheInstanceIsEmpty) {
 
 TEST_F(ComponentSingletonTest, SubclassIsReturnedTypedAsItsBaseUnderTheBaseName) {
     Application app;
-    AddTemplate<LocalResourceService>("Prefabs/ResourceService", "ResourceService(Clone)");
+    AddTemplate("ResourceService", "LocalResourceService");
     ResourceService* s = ResourceService::Instance();
     ASSERT_NE(s, nullptr);
     EXPECT_NE(dynamic_cast<LocalResourceService*>(s), nullptr);
@@ -162,11 +156,11 @@ TEST_F(ComponentSingletonTest, CreateInitializeEntityOnASecondCopyAdoptsIt) {
 
 TEST_F(ComponentSingletonTest, AdoptionBeforeFirstUseSkipsTheFactory) {
     Application app;
-    AddTemplate<ResourceService>("Prefabs/ResourceService", "ResourceService(Clone)");
+    AddTemplate("ResourceService", "ResourceService");
     ResourceService* copy = GameObject::Create("Instantiated")->AddComponent<ResourceService>();
     copy->CreateInitializeEntity();
     EXPECT_EQ(ResourceService::Instance(), copy);
-    EXPECT_EQ(instantiated["Prefabs/ResourceService"], 0);
+    EXPECT_EQ(GameObject::Find("ResourceService(Clone)"), nullptr);
     EXPECT_EQ(copy->initializeCount, 1);
 }
 

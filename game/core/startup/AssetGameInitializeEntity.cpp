@@ -1,0 +1,33 @@
+#include "game/core/startup/AssetGameInitializeEntity.h"
+
+#include "engine/base/Log.h"
+
+namespace GameLoading {
+
+void AssetGameInitializeEntity::Serialize(engine::Archive& ar) {
+    PrefabGameInitializeEntityBase::Serialize(ar);
+    ar.Field("_asset", _asset);
+}
+
+engine::Task<> AssetGameInitializeEntity::Load() {
+    if (_asset.IsEmpty()) {
+        engine::Log::Error("Asset is empty in " + Name());
+    } else {
+        engine::Task<> loading = _asset.LoadAsyncTask();
+        co_await loading;
+        // An asset of another kind counts as none.
+        auto* original =
+            _asset.IsLoaded() ? dynamic_cast<engine::GameObject*>(_asset.LoadedAsset()) : nullptr;
+        if (original) {
+            engine::Task<> instantiating = LoadPrefab(original);
+            co_await instantiating;
+        } else {
+            engine::Log::Error("Asset " + _asset.Name() + " of " + Name() +
+                               " is not a template; nothing made");
+        }
+    }
+    engine::Task<> finish = GameInitializeEntityBase::Load();
+    co_await finish;
+}
+
+}  // namespace GameLoading

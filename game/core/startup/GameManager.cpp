@@ -1,0 +1,56 @@
+#include "game/core/startup/GameManager.h"
+
+#include "engine/base/Format.h"
+#include "game/core/singletons/detail/SingletonRegistry.h"
+
+namespace Quorvin {
+
+engine::Event<>& GameManager::OnStartEvent() {
+    static engine::Event<> event;
+    static bool tracked = false;
+    if (!tracked) {
+        // The class-wide event belongs to one run.
+        tracked = true;
+        detail::SingletonRegistry::Track([] {
+            event.Clear();
+            tracked = false;
+        });
+    }
+    return event;
+}
+
+void GameManager::Serialize(engine::Archive& ar) {
+    GameEntryPointBase<GameManager>::Serialize(ar);
+    ar.Field("_gameConfigs", _gameConfigs);
+}
+
+engine::ScriptableObject* GameManager::FindConfig(std::type_index type, std::string_view key) {
+    if (!_configsBuilt) {
+        _configsBuilt = true;
+        for (const auto& config : _gameConfigs)
+            if (engine::ScriptableObject* asset = config.Get())
+                _configsDictionary[std::type_index(typeid(*asset))].push_back(config);
+    }
+    auto it = _configsDictionary.find(type);
+    if (it == _configsDictionary.end() || it->second.empty()) return nullptr;
+    const auto& list = it->second;
+    if (list.size() == 1) return list.front().Get();
+    for (const auto& config : list)
+        if (config && config->Name().find(key) != std::string::npos) return config.Get();
+    return list.front().Get();
+}
+
+void GameManager::AddMainSceneLoadingInfo(float time) {
+    if (_isLogAvailable) AddLoadingData(engine::Format("Main scene loaded for time:{0}", time));
+}
+
+void GameManager::Start() {
+    GameEntryPointBase<GameManager>::Start();
+    engine::Event<>& onStart = OnStartEvent();
+    if (onStart.HasSubscribers()) onStart.RaiseAndClear();
+    if (HasInstance()) return;
+    // The main scene was opened on its own.
+    if (GameManager* manager = Instance()) manager->StartLoading();
+}
+
+}  // namespace Quorvin
