@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
 #include "engine/device/DeviceOptions.h"
 #include "engine/device/DeviceServices.h"
@@ -15,6 +16,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/save/DataFolder.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/CoreTypes.h"
+#include "game/core/assetlinks/GuidMapper.h"
 
 namespace {
 struct Options {
@@ -33,8 +36,9 @@ bool ParseInt(const char* text, int& out) {
 
 // Options read by the engine's device services (see DeviceOptions.h); the app only lets them pass.
 bool IsDeviceOption(const std::string& a, bool& takesValue) {
-    static const char* const withValue[] = {"--platform", "--lang",     "--deeplink",    "--data-dir",       "--safe-area",
-                                            "--memory-mb", "--ads-country", "--ads-order", "--ads-close-after"};
+    static const char* const withValue[] = {"--platform",    "--lang",      "--deeplink",
+                                            "--data-dir",    "--safe-area", "--memory-mb",
+                                            "--ads-country", "--ads-order", "--ads-close-after"};
     static const char* const flags[] = {"--offline", "--ads-fail-loads", "--ads-fail-shows"};
     for (const char* f : withValue)
         if (a == f) return takesValue = true;
@@ -101,6 +105,10 @@ int main(int argc, char** argv) {
     engine::AnimatorSystem::Install(app);
     engine::ParticleSystemManager::Install(app);
     engine::physics::Install(app);
+    // The game's first scene (build index 0); its entry point starts loading on its first frame.
+    Quorvin::RegisterCoreTypes();
+    Quorvin::GuidMapper::Parse();
+    if (engine::SceneLoader::SceneCountInBuildSettings() > 0) engine::SceneLoader::LoadScene(0);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
     const bool shot = !options.screenshot.empty();

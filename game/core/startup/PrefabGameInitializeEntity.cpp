@@ -16,8 +16,10 @@ std::string PrefabGameInitializeEntity::LoadingInfo() const {
 
 engine::Task<> PrefabGameInitializeEntity::Load() {
     if (engine::GameObject* original = _prefab.Get()) {
+        const engine::LifeWeak alive = Lifetime();
         engine::Task<> loading = LoadPrefab(original);
         co_await loading;
+        if (alive.expired()) co_return;  // the step asset was unloaded meanwhile
     } else {
         // A missing template still lets loading end.
         engine::Log::Error("Prefab is empty in " + Name());
