@@ -2,6 +2,7 @@
 // Pre-warm settings of one pool, and the static facade over the pool manager that most callers
 // use.
 #include "engine/base/Lifetime.h"
+#include "engine/data/Archive.h"
 #include "engine/object/GameObject.h"
 
 namespace Quorvin {
@@ -16,6 +17,13 @@ struct PoolInitializeInfo {
     engine::Ref<engine::GameObject> PoolObject;
 
     static const PoolInitializeInfo Default;
+
+    void Serialize(engine::Archive& ar) {
+        ar.Field("ShouldInitializeFromPool", ShouldInitializeFromPool, false);
+        ar.Field("PoolInitializeCount", PoolInitializeCount, 10);
+        ar.Field("InitializeWhenEmpty", InitializeWhenEmpty, true);
+        ar.Field("PoolObject", PoolObject);
+    }
 };
 
 inline const PoolInitializeInfo PoolInitializeInfo::Default{};

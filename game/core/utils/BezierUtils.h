@@ -3,11 +3,10 @@
 // percentage of the curve (the trail of a throw or a coin flight).
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/MathTypes.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/data/Archive.h"
+#include "engine/object/Transform.h"
 
 namespace Quorvin {
 
@@ -16,15 +15,29 @@ struct BezierDataInfo {
     engine::Vector3 Point2{0.0f};
     engine::Vector3 Point3{0.0f};
     int Amount = 0;  // number of samples over the whole curve
+
+    void Serialize(engine::Archive& ar) {
+        ar.Field("Point1", Point1);
+        ar.Field("Point2", Point2);
+        ar.Field("Point3", Point3);
+        ar.Field("Amount", Amount, 0);
+    }
 };
 
 // The same curve given by three scene transforms (their world positions).
 struct BezierData {
-    engine::Transform* Point1 = nullptr;
-    engine::Transform* Point2 = nullptr;
-    engine::Transform* Point3 = nullptr;
+    engine::Ref<engine::Transform> Point1;
+    engine::Ref<engine::Transform> Point2;
+    engine::Ref<engine::Transform> Point3;
     int Amount = 0;
     BezierDataInfo Info() const;
+
+    void Serialize(engine::Archive& ar) {
+        ar.Field("Point1", Point1);
+        ar.Field("Point2", Point2);
+        ar.Field("Point3", Point3);
+        ar.Field("Amount", Amount, 0);
+    }
 };
 
 struct BezierUtils {
@@ -44,6 +57,15 @@ struct BezierUtils {
     static std::vector<engine::Vector3> GetPoints(const BezierData& data, float percentage) {
         return GetBezierPoints(data.Info(), percentage);
     }
+
+    // The control lines P1-P2 (green) and P2-P3 (cyan), and red lines from lerp(P1, P2, t) to
+    // lerp(P2, P3, t) for t = 0.5 / Amount, 1.5 / Amount, ... below 1.
+    static void DrawDebugLines(const BezierDataInfo& info, float duration);
+    static void DrawDebugLines(const BezierData& data, float duration) {
+        DrawDebugLines(data.Info(), duration);
+    }
+    static void DrawGizmos(const BezierData& data) { DrawDebugLines(data.Info(), 0.0f); }
+    static void DrawGizmosForInfo(const BezierDataInfo& info) { DrawDebugLines(info, 0.0f); }
 };
 
 }  // namespace Quorvin

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Lifetime.h"
+#include "engine/data/Archive.h"
 #include "engine/object/GameObject.h"
 
 namespace Quorvin {
@@ -28,6 +29,12 @@ struct GameObjectsSwitcher {
         Switch(isEnabled, enabledGameObjects);
         Switch(isEnabled, disabledGameObjects);
     }
+    // The last requested state is not saved.
+    void Serialize(engine::Archive& ar) {
+        ar.Field("enabledGameObjects", enabledGameObjects);
+        ar.Field("disabledGameObjects", disabledGameObjects);
+    }
+
     static void Switch(bool isEnabled, const std::vector<engine::Ref<engine::GameObject>>& objects) {
         for (const auto& ref : objects)
             if (engine::GameObject* g = ref.Get()) g->SetActive(isEnabled);

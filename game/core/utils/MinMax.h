@@ -2,6 +2,7 @@
 // Float and integer ranges that settings carry for random timings, clamps and ratio mappings.
 // Ratios are not clamped; IsInside is strict, so the ends are neither inside nor outside.
 #include "engine/base/Random.h"
+#include "engine/data/Archive.h"
 #include "game/core/utils/MathUtils.h"
 #include "game/core/utils/VectorAxis.h"
 
@@ -20,6 +21,11 @@ struct MinMaxFloat {
     bool IsOutside(float value) const { return value < Min || value > Max; }
     bool IsInside(float value) const { return Min < value && value < Max; }
     bool operator==(const MinMaxFloat&) const = default;
+
+    void Serialize(engine::Archive& ar) {
+        ar.Field("Min", Min, 0.0f);
+        ar.Field("Max", Max, 0.0f);
+    }
 };
 
 struct MinMaxInt {
@@ -43,6 +49,11 @@ struct MinMaxInt {
     bool IsOutside(int value) const { return value < Min || value > Max; }
     bool IsInside(int value) const { return Min < value && value < Max; }
     bool operator==(const MinMaxInt&) const = default;
+
+    void Serialize(engine::Archive& ar) {
+        ar.Field("Min", Min, 0);
+        ar.Field("Max", Max, 0);
+    }
 };
 
 inline const MinMaxInt MinMaxInt::One{1, 1};
