@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
+#include "game/core/assetlinks/BuildObjectsLinker.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/services/MainGameMonoBehavour.h"
@@ -19,6 +20,7 @@ void RegisterCoreTypes() {
     Assets::Register<GameLoading::DummyGameInitializeEntity>();
     Assets::Register<GameLoading::PrefabGameInitializeEntity>();
     Assets::Register<GameLoading::AssetGameInitializeEntity>();
+    Assets::Register<BuildObjectsLinker>();
 
     engine::ComponentRegistry::Register<GameManager>();
     // The auto-created services may also come from templates that start-up steps instantiate.
