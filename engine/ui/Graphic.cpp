@@ -35,7 +35,7 @@ void Graphic::SetLayoutDirty() {
 }
 
 const UIMesh& Graphic::GetMesh() {
-    if (verticesDirty_) {
+    if (verticesDirty_ || MeshStale()) {
         VertexHelper vh(mesh_);
         if (GetRectTransform()) OnPopulateMesh(vh);
         verticesDirty_ = false;

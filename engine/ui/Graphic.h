@@ -65,6 +65,8 @@ public:
 protected:
     // Fills the mesh; the default is one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // True when the cached mesh no longer fits (text after a canvas scale change).
+    virtual bool MeshStale() const { return false; }
 
 private:
     Color color_ = Color::White();
