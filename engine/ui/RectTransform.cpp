@@ -121,6 +121,26 @@ void RectTransform::SetAnchorMax(Vector2 v) {
     Recalculate();
 }
 
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    EnsureUpToDate();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Recalculate();
+}
+
+void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    EnsureUpToDate();
+    if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && anchoredPosition == anchoredPosition_ &&
+        sizeDelta == sizeDelta_)
+        return;
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
+    Recalculate();
+}
+
 void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot_) return;
     pivot_ = v;

@@ -64,11 +64,9 @@ public:
     // Changes whenever the rectangle (size or pivot) changes.
     std::uint64_t RectVersion() const;
 
-    // Convenience for the many setters taken at once.
-    void SetAnchors(Vector2 min, Vector2 max) {
-        SetAnchorMin(min);
-        SetAnchorMax(max);
-    }
+    // Several values at once, with one recalculation (layout uses it).
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta);
 
     void Awake() override;
     void OnEnable() override;
