@@ -39,11 +39,12 @@ public:
         return nullptr;
     }
 
-    // Executes on the nearest object (from `root` up) that handles T; returns it.
+    // Executes on the nearest object (from `root` up) that handles T; returns it (empty if a
+    // handler destroyed it).
     template <typename T, typename Fn>
-    static GameObject* ExecuteHierarchy(GameObject* root, Fn&& fn) {
-        GameObject* handler = GetEventHandler<T>(root);
-        if (handler) Execute<T>(handler, fn);
+    static Ref<GameObject> ExecuteHierarchy(GameObject* root, Fn&& fn) {
+        Ref<GameObject> handler(GetEventHandler<T>(root));
+        if (handler) Execute<T>(handler.Get(), fn);
         return handler;
     }
 };

@@ -43,6 +43,13 @@ void EventSystem::EnterExit(PointerEventData& d, GameObject* newEnter) {
     if (!newEnter || !d.pointerEnter.Get()) {
         std::vector<Ref<GameObject>> leaving = d.hovered;
         d.hovered.clear();
+        // Deepest first, so a child is left before its parent.
+        auto depth = [](const Ref<GameObject>& r) {
+            int n = 0;
+            for (const GameObject* g = r.Get(); g; g = g->Parent()) ++n;
+            return n;
+        };
+        std::stable_sort(leaving.begin(), leaving.end(), [&](auto& a, auto& b) { return depth(a) > depth(b); });
         for (auto& r : leaving)
             ExecuteEvents::Execute<IPointerExitHandler>(r.Get(), [&](IPointerExitHandler* h) { h->OnPointerExit(d); });
         if (!newEnter) {
@@ -80,12 +87,12 @@ void EventSystem::Press(PointerEventData& d) {
     Ref<GameObject> over = d.pointerCurrentRaycast.gameObject;
     DeselectIfSelectionChanged(over.Get());
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+    Ref<GameObject> pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         over.Get(), [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
 
     const double now = Time::UnscaledTime();
-    if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < kMultiClickTime) ++d.clickCount;
+    if (pressed && pressed.Get() == d.lastPress.Get() && now - d.clickTime < kMultiClickTime) ++d.clickCount;
     else d.clickCount = 1;
     d.clickTime = now;
 
