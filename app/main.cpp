@@ -1,16 +1,21 @@
 // quorvin-brawl: the game's executable. Windowed by default; --headless runs without window or
 // sound on the manual clock (tests, the bot, benchmarks).
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/device/DeviceOptions.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 
 namespace {
 struct Options {
     bool headless = false;
     int frames = -1;
+    std::string screenshot;
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -21,18 +26,43 @@ bool ParseInt(const char* text, int& out) {
     return true;
 }
 
+// Options read by the engine's device services (see DeviceOptions.h); the app only lets them pass.
+bool IsDeviceOption(const std::string& a, bool& takesValue) {
+    static const char* const withValue[] = {"--platform", "--lang",     "--deeplink",    "--data-dir",       "--safe-area",
+                                            "--memory-mb", "--ads-country", "--ads-order", "--ads-close-after"};
+    static const char* const flags[] = {"--offline", "--ads-fail-loads", "--ads-fail-shows"};
+    for (const char* f : withValue)
+        if (a == f) return takesValue = true;
+    for (const char* f : flags)
+        if (a == f) {
+            takesValue = false;
+            return true;
+        }
+    return false;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") {
+        bool takesValue = false;
+        if (IsDeviceOption(a, takesValue)) {
+            if (takesValue && ++i >= argc) {
+                engine::Log::Error(a + " needs a value");
+                return false;
+            }
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames" && i + 1 < argc) {
             if (!ParseInt(argv[++i], o.frames)) {
                 engine::Log::Error("--frames takes a whole number");
                 return false;
             }
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: quorvin-brawl [--headless] [--frames N]\n");
+            std::printf(
+                "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
+                "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n");
             std::exit(0);
         } else {
             engine::Log::Error("unknown option: " + a);
@@ -52,12 +82,29 @@ int main(int argc, char** argv) {
     engine::Application app(config);
     engine::Application::InstallSignalHandlers();
     app.SetTargetFrameRate(60);
-    if (options.frames >= 0) app.RunFrames(options.frames);
-    else app.Run();
+    // Headless draws nothing, unless a screenshot is wanted: then it draws offscreen.
+    const engine::RenderMode mode = !options.headless            ? engine::RenderMode::Windowed
+                                    : options.screenshot.empty() ? engine::RenderMode::Headless
+                                                                 : engine::RenderMode::Offscreen;
+    engine::RenderSystem& render = engine::render::Install(app, mode);
+    engine::devices::Install(app, engine::DeviceOptions::FromArgs(argc, argv));
+    // Until the game brings its own scenes, the stock scene shows that drawing works.
+    engine::render::BuildTestScene();
+    const bool shot = !options.screenshot.empty();
+    if (shot) {
+        // The picture is of the last frame (at least one frame runs).
+        app.RunFrames(std::max(options.frames, 1) - 1);
+        render.RequestScreenshot(options.screenshot);
+        app.RunFrames(1);
+    } else if (options.frames >= 0) {
+        app.RunFrames(options.frames);
+    } else {
+        app.Run();
+    }
     // The desktop tells the game it goes to the background before it quits, so state is saved.
     if (!app.IsQuitting()) {
         app.Pause(true);
         app.Quit();
     }
-    return 0;
+    return shot && !render.LastScreenshotWritten() ? 1 : 0;
 }

@@ -19,11 +19,18 @@ add_library(qb_stb INTERFACE)
 target_include_directories(qb_stb SYSTEM INTERFACE /usr/include/stb)
 add_library(qb::stb ALIAS qb_stb)
 
-# cpp-httplib is header-only; used by tests for loopback servers.
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# cpp-httplib, used by tests for loopback servers. Debian builds it as a shared library whose
+# class layout depends on the defines in its .pc file, so take both from pkg-config; a plain
+# header-only copy is the fallback.
+pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 add_library(qb_httplib INTERFACE)
-target_include_directories(qb_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(qb_httplib INTERFACE Threads::Threads)
+if(HTTPLIB_FOUND)
+  target_link_libraries(qb_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)
+else()
+  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  target_include_directories(qb_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+  target_link_libraries(qb_httplib INTERFACE Threads::Threads)
+endif()
 add_library(qb::httplib ALIAS qb_httplib)
 
 if(QB_BUILD_TESTS)

@@ -1,11 +1,11 @@
 #include "engine/object/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 
 namespace engine {
@@ -15,37 +15,6 @@ std::uint64_t NextVersion() {
     return ++counter;
 }
 
-// Rotation order of the engine: Z first, then X, then Y (q = Y * X * Z).
-Quaternion EulerToQuat(const Vector3& deg) {
-    Vector3 r = glm::radians(deg);
-    Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
-    Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
-    Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
-    return qy * qx * qz;
-}
-
-float Wrap360(float a) {
-    a = std::fmod(a, 360.0f);
-    if (a < 0) a += 360.0f;
-    return a;
-}
-
-Vector3 QuatToEuler(const Quaternion& q) {
-    // Inverse of Y * X * Z.
-    Matrix4x4 m = glm::mat4_cast(q);
-    float sx = -m[2][1];
-    sx = std::clamp(sx, -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
-}
 }  // namespace
 
 void Transform::MarkDirty() {
@@ -84,8 +53,8 @@ void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();
 }
-Vector3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(EulerToQuat(d)); }
+Vector3 Transform::LocalEulerAngles() const { return quat::EulerAngles(localRotation_); }
+void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(quat::Euler(d)); }
 
 Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
 
@@ -117,8 +86,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     MarkDirty();
 }
 
-Vector3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::SetEulerAngles(const Vector3& d) { SetRotation(EulerToQuat(d)); }
+Vector3 Transform::EulerAngles() const { return quat::EulerAngles(Rotation()); }
+void Transform::SetEulerAngles(const Vector3& d) { SetRotation(quat::Euler(d)); }
 
 Vector3 Transform::LossyScale() const {
     Vector3 s = localScale_;
@@ -144,7 +113,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 }
 
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
-    Quaternion q = EulerToQuat(euler);
+    Quaternion q = quat::Euler(euler);
     if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
     else SetRotation(q * Rotation());
 }

@@ -1,0 +1,22 @@
+#include "engine/audio/PlayableDirector.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+
+PlayableDirector::PlayableDirector() : player_(AudioSystem::CurrentDevicePtr()) {}
+
+void PlayableDirector::OnEnable() {
+    if (playOnAwake_ && player_.Timeline()) player_.Play();
+}
+
+void PlayableDirector::Update() {
+    player_.Update(engine::Time::DeltaTime());
+}
+
+void PlayableDirector::OnDisable() {
+    player_.Stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+const std::shared_ptr<engine::Mesh>& MeshFilter::Mesh() {
+    if (!ownCopy_) {
+        mesh_ = mesh_ ? std::make_shared<engine::Mesh>(*mesh_) : std::make_shared<engine::Mesh>();
+        if (!mesh_->Name().empty()) mesh_->SetName(mesh_->Name() + " Instance");
+        ownCopy_ = true;
+    }
+    return mesh_;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Base of the components that draw: materials (one per sub-mesh), the enabled flag (from
+// Behaviour) and the per-renderer material copies. SharedMaterial() is the material as assigned,
+// shared with every renderer using it; Material() gives this renderer its own copy on first use,
+// so changing its colour changes nothing else.
+#include "engine/base/Rect.h"
+#include "engine/object/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderFrame.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Renderer : public Behaviour {
+public:
+    ~Renderer() override;
+
+    // Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<Renderer*>& AllRenderers();
+
+    const std::shared_ptr<engine::Material>& SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<engine::Material> material);
+    const std::vector<std::shared_ptr<engine::Material>>& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<engine::Material>> materials);
+
+    // This renderer's own copy of the first material (made on first use).
+    const std::shared_ptr<engine::Material>& Material();
+    void SetMaterial(std::shared_ptr<engine::Material> material);
+    // Own copies of every material.
+    const std::vector<std::shared_ptr<engine::Material>>& Materials();
+
+    // Appends what this renderer draws this frame.
+    virtual void CollectDraws(RenderScene& scene) = 0;
+
+    // What is drawn, in the object's local space, and as a world-space box around it.
+    virtual engine::Bounds LocalBounds() const = 0;
+    engine::Bounds Bounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    std::vector<std::shared_ptr<engine::Material>> materials_;
+    std::vector<bool> own_;  // own_[i]: materials_[i] is this renderer's copy
+};
+
+}  // namespace engine

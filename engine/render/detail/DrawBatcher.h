@@ -1,0 +1,47 @@
+#pragma once
+// Turns a frame's draws into instanced groups for one view, without touching GL: draws outside
+// the view or its layers are dropped; draws that share mesh, sub-mesh, shader, texture, tiling,
+// blending and queue sit together as one group with a per-instance matrix and colour; opaque
+// groups come first by queue, transparent ones back to front. Skinned draws stay single.
+#include "engine/render/RenderDevice.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::render::detail {
+
+class DrawBatcher {
+public:
+    struct Instance {
+        Matrix4x4 model;
+        Vector4 color;  // material colour times the draw's tint or the batch colour
+    };
+    struct Group {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        int subMesh = 0;
+        bool skinned = false;
+        const Matrix4x4* bones = nullptr;
+        int boneCount = 0;
+        int queue = 2000;
+        bool transparent = false;
+        float depth = 0.0f;  // distance from the camera, for back-to-front order
+        uint32_t first = 0;  // into Instances()
+        uint32_t count = 0;
+    };
+
+    void Build(const RenderView& view, const RenderScene& scene, RenderStats& stats);
+    const std::vector<Group>& Groups() const { return groups_; }
+    const std::vector<Instance>& Instances() const { return instances_; }
+
+private:
+    struct Candidate {
+        const DrawItem* item;
+        float depth;
+    };
+    std::vector<Instance> instances_;
+    std::vector<Group> groups_;
+    std::vector<Candidate> candidates_;
+};
+
+}  // namespace engine::render::detail
