@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine::ui {
 namespace {
@@ -61,18 +61,6 @@ int Canvas::SortingOrder() const {
 
 void Canvas::SetSortingOrder(int order) { sortingOrder_ = order; }
 
-IUICamera* Canvas::WorldCamera() const {
-    if (worldCameraTracked_ && worldCameraLife_.expired()) return nullptr;
-    return worldCamera_;
-}
-
-void Canvas::SetWorldCamera(IUICamera* camera) {
-    worldCamera_ = camera;
-    auto* t = dynamic_cast<Trackable*>(camera);
-    worldCameraTracked_ = t != nullptr;
-    worldCameraLife_ = t ? t->Lifetime() : LifeWeak{};
-}
-
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f)) {
         Log::Warningf("Canvas '{}': scale factor {} is not positive; keeping {}", Name(), factor, scaleFactor_);
@@ -107,7 +95,7 @@ Canvas* Canvas::SortingCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
-IUICamera* Canvas::EventCamera() const {
+Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
     return root->renderMode_ == RenderMode::WorldSpace ? root->WorldCamera() : nullptr;
 }

@@ -5,32 +5,20 @@
 // are screen pixels (origin bottom-left, y up). A world-space canvas is a flat object in the
 // scene, seen through its camera.
 //
-// Screen-space camera canvases are laid out, drawn and hit exactly like overlay canvases (the
-// camera only decides where in the 3D frame they sit); they draw below every overlay canvas.
+// Screen-space camera canvases are laid out, drawn and hit exactly like overlay canvases (in
+// screen pixels; the plane distance only ranks their hits against 3D hits); they draw below every
+// overlay canvas. World-space canvases are hit through their world camera.
 // A nested canvas draws with its parent unless it overrides sorting; then it is drawn as a
 // separate layer ordered by its own sorting order.
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
-
-struct Ray {
-    Vector3 origin{0.0f};
-    Vector3 direction{0.0f, 0.0f, 1.0f};
-};
-
-// What the UI needs from a camera: world-space canvases are hit and projected through it. The
-// renderer's camera implements it.
-class IUICamera {
-public:
-    virtual ~IUICamera() = default;
-    virtual Ray ScreenPointToRay(Vector2 screenPoint) const = 0;
-    virtual Vector3 WorldToScreenPoint(Vector3 world) const = 0;
-};
 
 class Canvas : public UIBehaviour {
 public:
@@ -41,8 +29,8 @@ public:
     void SetSortingOrder(int order);
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
-    IUICamera* WorldCamera() const;
-    void SetWorldCamera(IUICamera* camera);
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { planeDistance_ = d; }
     float ScaleFactor() const { return scaleFactor_; }
@@ -58,7 +46,7 @@ public:
     Canvas* SortingCanvas() const;
     bool IsScreenSpace() const { return RootCanvas()->renderMode_ != RenderMode::WorldSpace; }
     // The camera events are hit through: none for screen-space canvases.
-    IUICamera* EventCamera() const;
+    Camera* EventCamera() const;
     // Index of the root canvas in draw order (world and camera canvases first, then overlays).
     int RenderOrder() const;
 
@@ -84,9 +72,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
-    IUICamera* worldCamera_ = nullptr;
-    LifeWeak worldCameraLife_;
-    bool worldCameraTracked_ = false;
+    Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine::ui {
 

@@ -15,7 +15,7 @@
 namespace engine::ui {
 
 struct UIDrawCommand {
-    std::shared_ptr<Texture> texture;  // never null
+    std::shared_ptr<Texture2D> texture;  // never null
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     bool clipped = false;

@@ -11,14 +11,14 @@
 #include "engine/ui/UITypes.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
 class EventSystem;
 class IRaycaster;
-class IUICamera;
 
 struct RaycastResult {
     Ref<GameObject> gameObject;
@@ -81,8 +81,8 @@ public:
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     // Cameras of the raycasters that produced the hits (null for screen-space canvases).
-    IUICamera* enterEventCamera = nullptr;
-    IUICamera* pressEventCamera = nullptr;
+    Camera* enterEventCamera = nullptr;
+    Camera* pressEventCamera = nullptr;
 };
 
 }  // namespace engine::ui

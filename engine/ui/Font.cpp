@@ -107,8 +107,8 @@ const GlyphInfo& Font::GetGlyph(char32_t cp, int pixelSize, bool bold) {
     }
     const float size = static_cast<float>(atlas_->PageSize());
     info.page = atlas_->Pages()[slot.page];
-    info.uvTopLeft = Vector2(slot.x / size, slot.y / size);
-    info.uvBottomRight = Vector2((slot.x + bm.width) / size, (slot.y + bm.height) / size);
+    info.uvTopLeft = Vector2(slot.x / size, (slot.y + bm.height) / size);
+    info.uvBottomRight = Vector2((slot.x + bm.width) / size, slot.y / size);
     return info;
 }
 
@@ -131,8 +131,8 @@ FontMetrics Font::Metrics(int pixelSize) const {
     return m;
 }
 
-const std::vector<std::shared_ptr<Texture>>& Font::AtlasPages() const { return atlas_->Pages(); }
+const std::vector<std::shared_ptr<Texture2D>>& Font::AtlasPages() const { return atlas_->Pages(); }
 Vector2 Font::WhiteUV() const { return atlas_->WhiteUV(); }
-const std::shared_ptr<Texture>& Font::FirstPage() { return atlas_->Pages().front(); }
+const std::shared_ptr<Texture2D>& Font::FirstPage() { return atlas_->Pages().front(); }
 
 }  // namespace engine::ui

@@ -2,7 +2,8 @@
 // Font: a FreeType face, optionally followed by fallback fonts for characters it lacks (the
 // default font is DejaVu Sans for Latin and Cyrillic with WenQuanYi Micro Hei behind it for
 // CJK). Glyphs are rasterised on first use at the pixel size asked for and packed into the
-// font's atlas pages (Alpha8 textures), which the renderer uploads when they change. The font
+// font's atlas pages (white textures with the coverage in alpha), which the renderer uploads
+// when they change. The font
 // files are copied from the system's font packages into the build's assets/fonts folder.
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::ui {
 
@@ -20,7 +21,8 @@ class GlyphAtlas;
 }  // namespace detail
 
 struct GlyphInfo {
-    std::shared_ptr<Texture> page;  // null for glyphs without pixels (space)
+    std::shared_ptr<Texture2D> page;  // null for glyphs without pixels (space)
+    // Texture coordinates (v up) of the glyph's top-left and bottom-right corners.
     Vector2 uvTopLeft{0.0f};
     Vector2 uvBottomRight{0.0f};
     // In pixels at the rasterised size.
@@ -63,10 +65,10 @@ public:
     bool IsInAtlas(char32_t codepoint, int pixelSize = -1) const;
     FontMetrics Metrics(int pixelSize) const;
 
-    const std::vector<std::shared_ptr<Texture>>& AtlasPages() const;
-    // Texture coordinate of an always-white texel of page 0 (lines such as strike-through).
+    const std::vector<std::shared_ptr<Texture2D>>& AtlasPages() const;
+    // Texture2D coordinate of an always-white texel of page 0 (lines such as strike-through).
     Vector2 WhiteUV() const;
-    const std::shared_ptr<Texture>& FirstPage();
+    const std::shared_ptr<Texture2D>& FirstPage();
 
 private:
     Font();

@@ -45,7 +45,7 @@ const UIMesh& Graphic::GetMesh() {
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetRectTransform()->GetRect();
-    vh.AddRect(r, Vector2(0.0f, 1.0f), Vector2(1.0f, 0.0f), Color32(color_));
+    vh.AddRect(r, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f), Color32(color_));
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2) const { return true; }

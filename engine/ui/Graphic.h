@@ -5,6 +5,7 @@
 // (CrossFadeColor, used by button transitions) times the alpha of the canvas groups above it.
 #include <memory>
 
+#include "engine/render/Texture2D.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
@@ -13,7 +14,6 @@
 namespace engine::ui {
 
 class Canvas;
-class IUICamera;
 
 class Graphic : public UIBehaviour {
 public:
@@ -28,7 +28,7 @@ public:
     void SetMaskable(bool v) { maskable_ = v; }
 
     // The texture the mesh samples where its sections name none.
-    virtual std::shared_ptr<Texture> MainTexture() const { return Texture::White(); }
+    virtual std::shared_ptr<Texture2D> MainTexture() const { return Texture2D::White(); }
 
     // The canvas the graphic is drawn on (nearest enabled canvas above it).
     Canvas* GetCanvas() const;
@@ -69,8 +69,8 @@ protected:
     virtual bool MeshStale() const { return false; }
 
 private:
-    Color color_ = Color::White();
-    Color tint_ = Color::White();
+    Color color_ = Color::white;
+    Color tint_ = Color::white;
     bool raycastTarget_ = true;
     bool maskable_ = true;
     bool verticesDirty_ = true;

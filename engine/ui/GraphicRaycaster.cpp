@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,7 @@ Canvas* GraphicRaycaster::OwnCanvas() const {
     return (c && c->Enabled()) ? c : nullptr;
 }
 
-IUICamera* GraphicRaycaster::EventCamera() const {
+Camera* GraphicRaycaster::EventCamera() const {
     Canvas* c = OwnCanvas();
     return c ? c->EventCamera() : nullptr;
 }
@@ -47,12 +48,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     Canvas* canvas = OwnCanvas();
     if (!canvas || !IsActive()) return;
     const bool world = !canvas->IsScreenSpace();
-    IUICamera* camera = canvas->EventCamera();
+    Camera* camera = canvas->EventCamera();
     if (world && !camera) return;
 
     Ray ray;
     if (world) {
-        ray = camera->ScreenPointToRay(data.position);
+        ray = camera->ScreenPointToRay(Vector3(data.position, 0.0f));
         if (glm::dot(ray.direction, ray.direction) <= 0.0f) return;
         ray.direction = glm::normalize(ray.direction);
     } else {

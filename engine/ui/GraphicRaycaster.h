@@ -17,7 +17,7 @@ public:
     void SetIgnoreReversedGraphics(bool v) { ignoreReversedGraphics_ = v; }
 
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
-    IUICamera* EventCamera() const override;
+    Camera* EventCamera() const override;
     int SortOrderPriority() const override;
     int RenderOrderPriority() const override;
 

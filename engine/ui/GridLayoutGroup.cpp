@@ -62,7 +62,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         return;
     }
-    const Vector2 size = GetRectTransform()->GetRect().Size();
+    const Vector2 size = GetRectTransform()->GetRect().size();
     int cellsX = 1, cellsY = 1;
     if (constraint_ == Constraint::FixedColumnCount) {
         cellsX = constraintCount_;

@@ -55,7 +55,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    const float size = GetRectTransform()->GetRect().Size()[axis];
+    const float size = GetRectTransform()->GetRect().size()[axis];
     const bool alongOtherAxis = isVertical != (axis == 1);
     const float alignment = GetAlignmentOnAxis(axis);
     const float innerSize =

@@ -64,16 +64,16 @@ void Image::SetPixelsPerUnitMultiplier(float v) {
 }
 
 float Image::PixelsPerUnit() const {
-    float spritePpu = sprite_ ? sprite_->PixelsPerUnit() : 100.0f;
+    float spritePpu = sprite_ ? sprite_->pixelsPerUnit : 100.0f;
     float reference = 100.0f;
     if (Canvas* c = GetCanvas()) reference = c->ReferencePixelsPerUnit();
     return spritePpu / reference * pixelsPerUnitMultiplier_;
 }
 
-bool Image::HasBorder() const { return sprite_ && sprite_->Border() != Vector4(0.0f); }
+bool Image::HasBorder() const { return sprite_ && sprite_->border != Vector4(0.0f); }
 
-std::shared_ptr<Texture> Image::MainTexture() const {
-    return sprite_ ? sprite_->GetTexture() : Texture::White();
+std::shared_ptr<Texture2D> Image::MainTexture() const {
+    return sprite_ && sprite_->texture ? sprite_->texture : Texture2D::White();
 }
 
 void Image::SetNativeSize() {
@@ -81,43 +81,45 @@ void Image::SetNativeSize() {
     RectTransform* rt = GetRectTransform();
     const float ppu = PixelsPerUnit();
     rt->SetAnchorMax(rt->AnchorMin());
-    rt->SetSizeDelta(Vector2(sprite_->Width(), sprite_->Height()) / ppu);
+    rt->SetSizeDelta(detail::SpriteSize(sprite_.get()) / ppu);
     SetAllDirty();
 }
 
 float Image::PreferredWidth() const {
     if (!sprite_) return 0.0f;
-    if (type_ == Type::Sliced) return (sprite_->Border().x + sprite_->Border().z) / PixelsPerUnit();
-    return sprite_->Width() / PixelsPerUnit();
+    if (type_ == Type::Sliced) return (sprite_->border.x + sprite_->border.z) / PixelsPerUnit();
+    return detail::SpriteSize(sprite_.get()).x / PixelsPerUnit();
 }
 
 float Image::PreferredHeight() const {
     if (!sprite_) return 0.0f;
-    if (type_ == Type::Sliced) return (sprite_->Border().y + sprite_->Border().w) / PixelsPerUnit();
-    return sprite_->Height() / PixelsPerUnit();
+    if (type_ == Type::Sliced) return (sprite_->border.y + sprite_->border.w) / PixelsPerUnit();
+    return detail::SpriteSize(sprite_.get()).y / PixelsPerUnit();
 }
 
 bool Image::IsRaycastLocationValid(Vector2 local) const {
-    if (alphaHitThreshold_ <= 0.0f || !sprite_) return true;
+    if (alphaHitThreshold_ <= 0.0f || !sprite_ || !sprite_->texture) return true;
     Rect r = GetRectTransform()->GetRect();
     if (r.width <= 0.0f || r.height <= 0.0f) return false;
-    Vector2 uv = sprite_->UV((local.x - r.x) / r.width, (local.y - r.y) / r.height);
-    const Texture& t = *sprite_->GetTexture();
-    Color c = t.GetPixel(static_cast<int>(uv.x * t.Width()), static_cast<int>(uv.y * t.Height()));
-    return c.a >= alphaHitThreshold_;
+    const Vector2 uv = detail::SpriteUV(sprite_.get(), (local.x - r.x) / r.width, (local.y - r.y) / r.height);
+    const Texture2D& t = *sprite_->texture;
+    const int x = std::clamp(static_cast<int>(uv.x * t.Width()), 0, t.Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * t.Height()), 0, t.Height() - 1);
+    return t.GetPixel(x, y).a / 255.0f >= alphaHitThreshold_;
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetRectTransform()->GetRect();
     const Color32 color(GetColor());
     const Sprite* s = sprite_.get();
-    const bool fit = preserveAspect_ && s && s->Height() > 0.0f && type_ != Type::Sliced;
-    if (fit) r = detail::FitAspect(r, s->Width() / s->Height(), GetRectTransform()->Pivot());
+    const Vector2 ssize = detail::SpriteSize(s);
+    const bool fit = preserveAspect_ && s && ssize.y > 0.0f && type_ != Type::Sliced;
+    if (fit) r = detail::FitAspect(r, ssize.x / ssize.y, GetRectTransform()->Pivot());
     switch (type_) {
         case Type::Simple: detail::AddSimple(vh, r, s, color); break;
         case Type::Sliced:
             if (HasBorder())
-                detail::AddSliced(vh, r, s, s->Border() / PixelsPerUnit(), fillCenter_, color);
+                detail::AddSliced(vh, r, s, s->border / PixelsPerUnit(), fillCenter_, color);
             else
                 detail::AddSimple(vh, r, s, color);
             break;

@@ -5,8 +5,8 @@
 // around the centre (progress bars, timers).
 #include <memory>
 
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine::ui {
 
@@ -46,7 +46,7 @@ public:
     float PixelsPerUnit() const;
     bool HasBorder() const;
 
-    std::shared_ptr<Texture> MainTexture() const override;
+    std::shared_ptr<Texture2D> MainTexture() const override;
     void SetNativeSize() override;
     bool IsRaycastLocationValid(Vector2 localPoint) const override;
 

@@ -4,7 +4,7 @@
 
 namespace engine::ui {
 
-void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+void RawImage::SetTexture(std::shared_ptr<Texture2D> texture) {
     if (texture == texture_) return;
     texture_ = std::move(texture);
     SetVerticesDirty();
@@ -25,9 +25,8 @@ void RawImage::SetNativeSize() {
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetRectTransform()->GetRect();
-    // Texture coordinates run down from the top; uvRect runs up from the bottom.
-    Vector2 uv0(uvRect_.XMin(), 1.0f - uvRect_.YMin());
-    Vector2 uv1(uvRect_.XMax(), 1.0f - uvRect_.YMax());
+    const Vector2 uv0(uvRect_.xMin(), uvRect_.yMin());
+    const Vector2 uv1(uvRect_.xMax(), uvRect_.yMax());
     vh.AddRect(r, uv0, uv1, Color32(GetColor()));
 }
 

@@ -9,20 +9,20 @@ namespace engine::ui {
 
 class RawImage : public Graphic {
 public:
-    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Texture> texture);
+    const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Texture2D> texture);
     // Part of the texture shown, as fractions from its bottom-left corner.
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& r);
 
-    std::shared_ptr<Texture> MainTexture() const override { return texture_ ? texture_ : Texture::White(); }
+    std::shared_ptr<Texture2D> MainTexture() const override { return texture_ ? texture_ : Texture2D::White(); }
     void SetNativeSize() override;
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Texture2D> texture_;
     Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -10,16 +10,19 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/UIBehaviour.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 
-class IUICamera;
 
 class IRaycaster {
 public:
     virtual ~IRaycaster() = default;
     // Appends hits under data.position (screen pixels).
     virtual void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) = 0;
-    virtual IUICamera* EventCamera() const { return nullptr; }
+    virtual Camera* EventCamera() const { return nullptr; }
     // Higher is hit first. INT_MIN for raycasters without a priority (3D, world-space canvases).
     virtual int SortOrderPriority() const { return INT_MIN; }
     virtual int RenderOrderPriority() const { return INT_MIN; }

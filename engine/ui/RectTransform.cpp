@@ -30,8 +30,8 @@ RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTrans
 void RectTransform::ParentSpace(Vector2& parentMin, Vector2& parentSize) const {
     if (RectTransform* p = ParentRect()) {
         Rect r = p->GetRect();
-        parentMin = r.Min();
-        parentSize = r.Size();
+        parentMin = r.min();
+        parentSize = r.size();
     } else {
         parentMin = Vector2(0.0f);
         parentSize = Vector2(0.0f);
@@ -198,10 +198,10 @@ Rect RectTransform::GetRect() const {
 
 void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
     Rect r = GetRect();
-    corners[0] = Vector3(r.XMin(), r.YMin(), 0.0f);
-    corners[1] = Vector3(r.XMin(), r.YMax(), 0.0f);
-    corners[2] = Vector3(r.XMax(), r.YMax(), 0.0f);
-    corners[3] = Vector3(r.XMax(), r.YMin(), 0.0f);
+    corners[0] = Vector3(r.xMin(), r.yMin(), 0.0f);
+    corners[1] = Vector3(r.xMin(), r.yMax(), 0.0f);
+    corners[2] = Vector3(r.xMax(), r.yMax(), 0.0f);
+    corners[3] = Vector3(r.xMax(), r.yMin(), 0.0f);
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasWalker.h"
 
 namespace engine::ui {
 
-Ray RectTransformUtility::ScreenPointToRay(const IUICamera* camera, Vector2 screenPoint) {
-    if (camera) return camera->ScreenPointToRay(screenPoint);
+Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 screenPoint) {
+    if (camera) return camera->ScreenPointToRay(Vector3(screenPoint, 0.0f));
     Ray r;
     r.origin = Vector3(screenPoint, -100000.0f);
     r.direction = Vector3(0.0f, 0.0f, 1.0f);
@@ -16,7 +17,7 @@ Ray RectTransformUtility::ScreenPointToRay(const IUICamera* camera, Vector2 scre
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                              const IUICamera* camera, Vector3& worldPoint) {
+                                                              const Camera* camera, Vector3& worldPoint) {
     worldPoint = Vector3(screenPoint, 0.0f);
     if (!rect) return false;
     const Ray ray = ScreenPointToRay(camera, screenPoint);
@@ -29,7 +30,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                              const IUICamera* camera, Vector2& localPoint) {
+                                                              const Camera* camera, Vector2& localPoint) {
     localPoint = Vector2(0.0f);
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
@@ -38,13 +39,13 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
-                                                        const IUICamera* camera) {
+                                                        const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     return rect->GetRect().Contains(local);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const IUICamera* camera, Vector3 worldPoint) {
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
     if (camera) return Vector2(camera->WorldToScreenPoint(worldPoint));
     return Vector2(worldPoint);
 }

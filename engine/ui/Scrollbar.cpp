@@ -80,8 +80,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& data) {
     const int axis = Axis();
     const Rect r = container->GetRect();
     // Where the handle's lower corner would be for the pointer, from the container's corner.
-    const Vector2 corner = local - offset_ - r.Position() - (handle->GetRect().Size() - handle->SizeDelta()) * 0.5f;
-    const float remaining = r.Size()[axis] * (1.0f - size_);
+    const Vector2 corner = local - offset_ - r.position() - (handle->GetRect().size() - handle->SizeDelta()) * 0.5f;
+    const float remaining = r.size()[axis] * (1.0f - size_);
     if (remaining <= 0.0f) return;
     const float v = std::clamp(corner[axis] / remaining, 0.0f, 1.0f);
     SetValue(Reverse() ? 1.0f - v : v);
@@ -98,7 +98,7 @@ void Scrollbar::OnPointerDown(PointerEventData& data) {
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.position, data.pressEventCamera, local))
         return;
     const int axis = Axis();
-    const float side = local[axis] < handle->GetRect().Center()[axis] ? -1.0f : 1.0f;
+    const float side = local[axis] < handle->GetRect().center()[axis] ? -1.0f : 1.0f;
     const float step = size_ > 0.0f ? size_ : 0.1f;
     SetValue(Value() + side * step * (Reverse() ? -1.0f : 1.0f));
 }
@@ -110,7 +110,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, data.pressPosition, data.pressEventCamera)) {
         Vector2 local;
         if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.pressPosition, data.pressEventCamera, local))
-            offset_ = local - handle->GetRect().Center();
+            offset_ = local - handle->GetRect().center();
     }
 }
 

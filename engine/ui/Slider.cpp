@@ -106,12 +106,12 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     if (!clickRect) return;
     const int axis = Axis();
     const Rect r = clickRect->GetRect();
-    if (r.Size()[axis] <= 0.0f) return;
+    if (r.size()[axis] <= 0.0f) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, data.position, data.pressEventCamera, local))
         return;
-    local -= r.Position();
-    const float v = std::clamp((local - offset_)[axis] / r.Size()[axis], 0.0f, 1.0f);
+    local -= r.position();
+    const float v = std::clamp((local - offset_)[axis] / r.size()[axis], 0.0f, 1.0f);
     SetNormalizedValue(Reverse() ? 1.0f - v : v);
 }
 

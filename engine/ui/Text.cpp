@@ -94,7 +94,7 @@ detail::TextSettings Text::Settings(Vector2 extents) const {
     return s;
 }
 
-std::shared_ptr<Texture> Text::MainTexture() const { return GetFont()->FirstPage(); }
+std::shared_ptr<Texture2D> Text::MainTexture() const { return GetFont()->FirstPage(); }
 
 bool Text::MeshStale() const { return layoutScale_ != PixelsPerUnit(); }
 
@@ -106,7 +106,7 @@ const detail::TextLayout& Text::Layout() {
 void Text::OnPopulateMesh(VertexHelper& vh) {
     const Rect r = GetRectTransform()->GetRect();
     layoutScale_ = PixelsPerUnit();
-    layout_ = detail::GenerateText(text_, Settings(r.Size()));
+    layout_ = detail::GenerateText(text_, Settings(r.size()));
     for (const detail::TextQuad& q : layout_.quads) {
         vh.SetTexture(q.page);
         const Vector2 uv[4] = {{q.uvTopLeft.x, q.uvBottomRight.y},

@@ -52,7 +52,7 @@ public:
     const detail::TextLayout& Layout();
     int LineCount() { return Layout().visibleLines; }
 
-    std::shared_ptr<Texture> MainTexture() const override;
+    std::shared_ptr<Texture2D> MainTexture() const override;
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}

@@ -22,12 +22,12 @@ void VertexHelper::AddQuad(const Vector2 (&pos)[4], const Vector2 (&uv)[4], Colo
 }
 
 void VertexHelper::AddRect(const Rect& r, Vector2 uv0, Vector2 uv1, Color32 color) {
-    const Vector2 pos[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
+    const Vector2 pos[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     const Vector2 uv[4] = {{uv0.x, uv0.y}, {uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}};
     AddQuad(pos, uv, color);
 }
 
-void VertexHelper::SetTexture(std::shared_ptr<Texture> texture) {
+void VertexHelper::SetTexture(std::shared_ptr<Texture2D> texture) {
     if (!mesh_.sections.empty() && mesh_.sections.back().texture == texture) return;
     if (!mesh_.sections.empty() && mesh_.sections.back().indexCount == 0) {
         mesh_.sections.back().texture = std::move(texture);

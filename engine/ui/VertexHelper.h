@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine::ui {
@@ -18,7 +18,7 @@ struct UIVertex {
 };
 
 struct MeshSection {
-    std::shared_ptr<Texture> texture;  // null: the graphic's main texture
+    std::shared_ptr<Texture2D> texture;  // null: the graphic's main texture
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -44,10 +44,10 @@ public:
     void AddTriangle(int a, int b, int c);
     // Corners bottom-left, top-left, top-right, bottom-right.
     void AddQuad(const Vector2 (&pos)[4], const Vector2 (&uv)[4], Color32 color);
-    // An axis-aligned quad; uvMin is the texture coordinate of the bottom-left corner.
+    // An axis-aligned quad with the texture coordinates (v up) of its bottom-left and top-right.
     void AddRect(const Rect& r, Vector2 uvBottomLeft, Vector2 uvTopRight, Color32 color);
     // Triangles added from now on sample `texture` (null: the graphic's main texture).
-    void SetTexture(std::shared_ptr<Texture> texture);
+    void SetTexture(std::shared_ptr<Texture2D> texture);
 
     const UIMesh& Mesh() const { return mesh_; }
 

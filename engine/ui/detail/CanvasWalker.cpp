@@ -39,7 +39,7 @@ void ApplyMask(const GameObject* g, WalkState& state) {
     auto* rt = dynamic_cast<RectTransform*>(g->GetTransform());
     if (!rt) return;
     Rect r = WorldRectOf(rt);
-    state.clip = state.clipped ? state.clip.Intersect(r) : r;
+    state.clip = state.clipped ? Intersect(state.clip, r) : r;
     state.clipped = true;
 }
 

@@ -47,13 +47,13 @@ struct Builder {
         const bool scissor = clipped && mode != RenderMode::WorldSpace;
         const Matrix4x4& m = rt->LocalToWorldMatrix();
         const std::size_t base = list.vertices.size();
-        const bool tinted = !(tint == Color::White()) || state.alpha != 1.0f;
+        const bool tinted = !(tint == Color::white) || state.alpha != 1.0f;
         const Color mult(tint.r, tint.g, tint.b, alpha);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (const UIVertex& v : mesh.vertices) {
             UIVertex out = v;
             out.position = Vector3(m * Vector4(v.position, 1.0f));
-            if (tinted) out.color = Color32(v.color.ToColor() * mult);
+            if (tinted) out.color = Color32(Color(v.color) * mult);
             x0 = std::min(x0, out.position.x);
             y0 = std::min(y0, out.position.y);
             x1 = std::max(x1, out.position.x);
@@ -62,13 +62,13 @@ struct Builder {
         }
         // Wholly outside the mask: take it back out.
         const Rect& c = state.clip;
-        if (clipped && (x1 <= c.XMin() || x0 >= c.XMax() || y1 <= c.YMin() || y0 >= c.YMax())) {
+        if (clipped && (x1 <= c.xMin() || x0 >= c.xMax() || y1 <= c.yMin() || y0 >= c.yMax())) {
             list.vertices.resize(base);
             return;
         }
         for (const MeshSection& section : mesh.sections) {
             if (section.indexCount == 0) continue;
-            std::shared_ptr<Texture> tex = section.texture ? section.texture : graphic->MainTexture();
+            std::shared_ptr<Texture2D> tex = section.texture ? section.texture : graphic->MainTexture();
             const std::uint32_t first = static_cast<std::uint32_t>(list.indices.size());
             for (std::uint32_t i = 0; i < section.indexCount; ++i)
                 list.indices.push_back(static_cast<std::uint32_t>(base) + mesh.indices[section.firstIndex + i]);

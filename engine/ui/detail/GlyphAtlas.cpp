@@ -12,13 +12,13 @@ constexpr int kWhiteSize = 4;
 GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(pageSize) { NewPage(); }
 
 void GlyphAtlas::NewPage() {
-    auto page = std::make_shared<Texture>(pageSize_, pageSize_, TextureFormat::Alpha8,
-                                          "glyphs " + std::to_string(pages_.size()));
+    auto page = std::make_shared<Texture2D>(pageSize_, pageSize_, glm::u8vec4(255, 255, 255, 0));
+    page->SetName("glyphs " + std::to_string(pages_.size()));
+    page->SetWrap(TextureWrapMode::Clamp);
     PageState st;
     if (pages_.empty()) {
-        auto& px = page->MutablePixels();
         for (int y = 0; y < kWhiteSize; ++y)
-            for (int x = 0; x < kWhiteSize; ++x) px[static_cast<std::size_t>(y) * pageSize_ + x] = 255;
+            for (int x = 0; x < kWhiteSize; ++x) page->SetPixel(x, y, glm::u8vec4(255, 255, 255, 255));
         st.shelves.push_back(Shelf{0, kWhiteSize + kPadding, kWhiteSize + kPadding});
         st.nextY = kWhiteSize + kPadding;
     }
@@ -60,12 +60,14 @@ AtlasSlot GlyphAtlas::Add(int width, int height, const std::uint8_t* coverage) {
         if (!Place(state_.back(), w, h, slot.x, slot.y)) return {};
         slot.page = static_cast<int>(pages_.size()) - 1;
     }
-    Texture& tex = *pages_[slot.page];
-    auto& px = tex.MutablePixels();
-    for (int row = 0; row < height; ++row)
-        std::memcpy(px.data() + static_cast<std::size_t>(slot.y + row) * pageSize_ + slot.x,
-                    coverage + static_cast<std::size_t>(row) * width, width);
-    tex.MarkChanged();
+    Texture2D& tex = *pages_[slot.page];
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* src = coverage + static_cast<std::size_t>(row) * width;
+        const int y = slot.y + height - 1 - row;  // the bitmap's top row is the highest
+        for (int x = 0; x < width; ++x)
+            if (src[x]) tex.SetPixel(slot.x + x, y, glm::u8vec4(255, 255, 255, src[x]));
+    }
+    tex.Apply();
     return slot;
 }
 

@@ -5,13 +5,22 @@
 #include <vector>
 
 namespace engine::ui::detail {
-namespace {
-constexpr float kTwoPi = 6.28318530717958647692f;
+
+Vector2 SpriteSize(const Sprite* sprite) {
+    if (!sprite) return Vector2(1.0f);
+    if (sprite->rect.width > 0.0f && sprite->rect.height > 0.0f) return sprite->rect.size();
+    if (sprite->texture) return Vector2(sprite->texture->Width(), sprite->texture->Height());
+    return Vector2(1.0f);
+}
 
 Vector2 SpriteUV(const Sprite* sprite, float fx, float fy) {
-    if (sprite) return sprite->UV(fx, fy);
-    return {fx, 1.0f - fy};
+    if (!sprite || !sprite->texture) return {fx, fy};
+    const Vector4 uv = sprite->UVRect();
+    return {uv.x + (uv.z - uv.x) * fx, uv.y + (uv.w - uv.y) * fy};
 }
+
+namespace {
+constexpr float kTwoPi = 6.28318530717958647692f;
 
 // Adds a quad whose corners sit at fractions (fx0, fy0)..(fx1, fy1) of the sprite.
 void AddPart(VertexHelper& vh, const Sprite* sprite, Rect pos, float fx0, float fy0, float fx1, float fy1,
@@ -22,7 +31,7 @@ void AddPart(VertexHelper& vh, const Sprite* sprite, Rect pos, float fx0, float 
 
 // Where a ray from the rect's centre at `angle` leaves the rect.
 Vector2 BoundaryPoint(const Rect& r, float angle) {
-    const Vector2 c = r.Center();
+    const Vector2 c = r.center();
     const float hw = r.width * 0.5f, hh = r.height * 0.5f;
     const float cs = std::cos(angle), sn = std::sin(angle);
     float t = 1e30f;
@@ -64,10 +73,11 @@ void AddSliced(VertexHelper& vh, const Rect& r, const Sprite* sprite, Vector4 bo
         bb *= k;
         bt *= k;
     }
-    const Vector4 tex = sprite ? sprite->Border() : Vector4(0.0f);
-    const float sw = sprite ? sprite->Width() : 1.0f, sh = sprite ? sprite->Height() : 1.0f;
-    const float xs[4] = {r.XMin(), r.XMin() + bl, r.XMax() - br, r.XMax()};
-    const float ys[4] = {r.YMin(), r.YMin() + bb, r.YMax() - bt, r.YMax()};
+    const Vector4 tex = sprite ? sprite->border : Vector4(0.0f);
+    const Vector2 ssize = SpriteSize(sprite);
+    const float sw = ssize.x, sh = ssize.y;
+    const float xs[4] = {r.xMin(), r.xMin() + bl, r.xMax() - br, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bb, r.yMax() - bt, r.yMax()};
     const float fx[4] = {0.0f, tex.x / sw, 1.0f - tex.z / sw, 1.0f};
     const float fy[4] = {0.0f, tex.y / sh, 1.0f - tex.w / sh, 1.0f};
     for (int j = 0; j < 3; ++j)
@@ -120,7 +130,7 @@ void AddFilledRadial(VertexHelper& vh, const Rect& r, const Sprite* sprite, int 
     std::sort(steps.begin(), steps.end());
 
     auto uvOf = [&](Vector2 p) { return SpriteUV(sprite, (p.x - r.x) / r.width, (p.y - r.y) / r.height); };
-    const Vector2 c = r.Center();
+    const Vector2 c = r.center();
     const int center = vh.CurrentVertCount();
     vh.AddVert(Vector3(c, 0.0f), color, uvOf(c));
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -1,8 +1,17 @@
 #pragma once
 // Mesh builders of the image types. Positions are in the image's local space; texture
 // coordinates come from the sprite (or span the white texture when there is none).
-#include "engine/ui/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/VertexHelper.h"
+
+namespace engine::ui::detail {
+
+// Sprite size in texels (the whole texture when its rect is empty).
+Vector2 SpriteSize(const Sprite* sprite);
+// Texture coordinate of a point of the sprite given as fractions from its bottom-left.
+Vector2 SpriteUV(const Sprite* sprite, float fx, float fy);
+
+}  // namespace engine::ui::detail
 
 namespace engine::ui::detail {
 

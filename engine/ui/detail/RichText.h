@@ -20,7 +20,7 @@ struct StyledChar {
 };
 
 struct BaseStyle {
-    Color color = Color::White();
+    Color color = Color::white;
     float size = 14.0f;
     bool bold = false;
     bool italic = false;

@@ -150,7 +150,7 @@ TextLayout GenerateText(const std::string& text, const TextSettings& s) {
     out.visibleLines = static_cast<int>(visible);
 
     const Rect rect(-s.pivot * s.extents, s.extents);
-    float boxTop = rect.YMax() - (s.extents.y - blockHeight) * VerticalFractionFromTop(s.alignment);
+    float boxTop = rect.yMax() - (s.extents.y - blockHeight) * VerticalFractionFromTop(s.alignment);
     for (std::size_t li = 0; li < visible; ++li) {
         const Line& line = lines[li];
         const float baseline = boxTop - line.ascender;

@@ -17,7 +17,7 @@ struct TextSettings {
     float fontSize = 14.0f;
     int fontStyle = 0;  // FontStyles bits
     bool richText = true;
-    Color color = Color::White();
+    Color color = Color::white;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool truncate = true;
@@ -31,7 +31,7 @@ struct TextQuad {
     Vector2 corners[4];  // bottom-left, top-left, top-right, bottom-right in local units
     Vector2 uvTopLeft, uvBottomRight;
     Color32 color;
-    std::shared_ptr<Texture> page;
+    std::shared_ptr<Texture2D> page;
 };
 
 struct TextLayout {

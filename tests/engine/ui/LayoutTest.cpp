@@ -260,7 +260,7 @@ TEST_F(LayoutTest, IgnoredChildKeepsItsPlace) {
 TEST_F(LayoutTest, HigherPriorityElementWinsAndEqualPrioritiesTakeTheLargest) {
     RectTransform* rt = MakeRect("img", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10));
     auto* image = rt->GetGameObject()->AddComponent<Image>();
-    image->SetSprite(Sprite::Create(Texture::CreateSolid(64, 32, Color::White())));
+    image->SetSprite(Sprite::Create(std::make_shared<Texture2D>(64, 32)));
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 64.0f);
     auto* le = rt->GetGameObject()->AddComponent<LayoutElement>();
     le->SetPreferredWidth(20);

@@ -34,10 +34,10 @@ TEST_P(AnchorTable, PlacesRectFromAnchorsPivotAndSize) {
     Vector3 corners[4];
     child->GetWorldCorners(corners);
     Vector3 parentWorld = parent->Position();
-    ExpectNear2(Vector2(corners[0]), Vector2(parentWorld) + c.expectLocal + c.expectRect.Min());
-    ExpectNear2(Vector2(corners[2]), Vector2(parentWorld) + c.expectLocal + c.expectRect.Max());
+    ExpectNear2(Vector2(corners[0]), Vector2(parentWorld) + c.expectLocal + c.expectRect.min());
+    ExpectNear2(Vector2(corners[2]), Vector2(parentWorld) + c.expectLocal + c.expectRect.max());
     ExpectNear2(Vector2(corners[1]), Vector2(parentWorld) + c.expectLocal +
-                                         Vector2(c.expectRect.XMin(), c.expectRect.YMax()));
+                                         Vector2(c.expectRect.xMin(), c.expectRect.yMax()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +180,7 @@ TEST_P(ScalerTable, CanvasCoversTheScreenAtTheScaleFactor) {
     scaler->SetScreenMatchMode(c.match);
     scaler->SetMatchWidthOrHeight(c.matchValue);
     scaler->SetScaleFactor(2.0f);  // only used by constant pixel size
-    Screen::SetSize(c.screenW, c.screenH);
+    Screen::UpdateSize(c.screenW, c.screenH);
     app.Step();
     EXPECT_NEAR(canvas->ScaleFactor(), c.expectFactor, 1e-4f);
     Rect r = Root()->GetRect();
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScalerTable,
 
 TEST_F(RectTransformTest, ScreenResizeReachesAnchoredChildrenAtTheNextFrame) {
     RectTransform* bar = MakeRect("bar", Root(), Vector2(0, 1), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0), Vector2(0, 100));
-    Screen::SetSize(1080, 2400);
+    Screen::UpdateSize(1080, 2400);
     app.Step();
     Vector3 w[4];
     bar->GetWorldCorners(w);

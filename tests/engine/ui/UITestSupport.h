@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,18 +14,33 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace uitest {
 
-using namespace engine;
+// engine::ui names win (ui::Image, ui::RenderMode); the engine names the tests use are listed.
+namespace ui = engine::ui;
 using namespace engine::ui;
+using engine::Application;
+using engine::Camera;
+using engine::Component;
+using engine::GameObject;
+using engine::Object;
+using engine::Quaternion;
+using engine::Ref;
+using engine::Screen;
+using engine::Sprite;
+using engine::Texture2D;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
 
 class UITest : public ::testing::Test {
 protected:
     UITest() {
         Screen::Reset();
+        Screen::UpdateSize(1080, 1920);
         UISystem::Install(app);
         eventSystemObject = GameObject::Create("EventSystem");
         events = eventSystemObject->AddComponent<EventSystem>();
@@ -50,7 +66,7 @@ protected:
 
     // A centred image of the given size at `position` (reference units from the canvas centre).
     static Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
-                            Color color = Color::White()) {
+                            Color color = Color::white) {
         RectTransform* rt = MakeRect(name, parent, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), position, size);
         auto* img = rt->GetGameObject()->AddComponent<Image>();
         img->SetColor(color);
