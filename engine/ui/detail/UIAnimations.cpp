@@ -1,7 +1,7 @@
 #include "engine/ui/detail/UIAnimations.h"
 
 #include <algorithm>
-#include <vector>
+#include <deque>
 
 namespace engine::ui::detail {
 namespace {
@@ -12,8 +12,9 @@ struct Entry {
     UIAnimations::Step step;
     bool removed = false;
 };
-std::vector<Entry>& List() {
-    static std::vector<Entry> list;
+// A deque keeps entries in place while steps start new animations during a tick.
+std::deque<Entry>& List() {
+    static std::deque<Entry> list;
     return list;
 }
 }  // namespace
@@ -36,15 +37,15 @@ bool UIAnimations::IsRunning(const Trackable* owner, const void* channel) {
 
 void UIAnimations::Tick(float scaledDt, float unscaledDt) {
     auto& list = List();
-    // Steps may start or stop animations; index-based so appends during the loop are safe.
+    // Steps may start or stop animations; entries added meanwhile wait for the next tick.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (list[i].removed || list[i].life.expired()) {
-            list[i].removed = true;
+        Entry& e = list[i];
+        if (e.removed || e.life.expired()) {
+            e.removed = true;
             continue;
         }
-        Step step = list[i].step;  // the entry may move if the step appends
-        if (!step(scaledDt, unscaledDt)) list[i].removed = true;
+        if (!e.step(scaledDt, unscaledDt)) e.removed = true;
     }
     list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
 }
