@@ -5,11 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/device/DeviceOptions.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/particles/ParticleSystemManager.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace {
 struct Options {
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
                                                                  : engine::RenderMode::Offscreen;
     engine::RenderSystem& render = engine::render::Install(app, mode);
     engine::devices::Install(app, engine::DeviceOptions::FromArgs(argc, argv));
+    // Animation-step systems in a fixed order: tweens, then animators, then particles.
+    engine::TweenSystem::Install(app);
+    engine::AnimatorSystem::Install(app);
+    engine::ParticleSystemManager::Install(app);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
     const bool shot = !options.screenshot.empty();

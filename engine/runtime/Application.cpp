@@ -20,7 +20,9 @@ constexpr int kPhaseUpdate = 1;
 constexpr int kPhaseLate = 2;
 constexpr std::uint32_t kPhaseHooks[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
 
-extern "C" void OnQuitSignal(int) { g_signalQuit.store(true); }
+extern "C" void OnQuitSignal(int) {
+    g_signalQuit.store(true);
+}
 }  // namespace
 
 Application::Application(ApplicationConfig config) : config_(config) {
@@ -39,7 +41,8 @@ Application::Application(ApplicationConfig config) : config_(config) {
 }
 
 Application::~Application() {
-    for (auto& s : systems_) s->OnShutdown();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnShutdown();
     scheduler_->StopAll();
     scenes_->DestroyEverything();
     detail::Scheduler::DestroyLiveTaskFrames();
@@ -50,14 +53,18 @@ Application::~Application() {
     g_current = previous_;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 void Application::InstallSignalHandlers() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 }
 
-void Application::RequestQuitFromSignal() { g_signalQuit.store(true); }
+void Application::RequestQuitFromSignal() {
+    g_signalQuit.store(true);
+}
 
 void Application::Step() {
     if (quitting_) return;
@@ -76,12 +83,15 @@ void Application::Step() {
     t.realtimeSinceStartup = now;
     t.unscaledDeltaTime = static_cast<float>(realDelta);
     t.unscaledTime += realDelta;
-    t.deltaTime = t.timeScale > 0.0f ? std::min(static_cast<float>(realDelta) * t.timeScale, t.maximumDeltaTime) : 0.0f;
+    t.deltaTime =
+        t.timeScale > 0.0f ? std::min(static_cast<float>(realDelta) * t.timeScale, t.maximumDeltaTime) : 0.0f;
     t.deltaTime = std::max(t.deltaTime, 0.0f);
     t.time += t.deltaTime;
 
+    // Systems are walked by index: one may be installed from inside another's hook (first use).
     // 1. input
-    for (auto& s : systems_) s->OnFrameStart();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnFrameStart();
 
     // 2. fixed steps
     if (t.fixedDeltaTime > 0.0f && t.deltaTime > 0.0f) {
@@ -93,7 +103,8 @@ void Application::Step() {
             t.inFixedStep = true;
             ProcessStarts();
             RunPhase(kPhaseFixed);
-            for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
+            for (std::size_t i = 0; i < systems_.size(); ++i)
+                systems_[i]->OnFixedStep(t.fixedDeltaTime);
             t.fixedTime += step;
             t.inFixedStep = false;
         }
@@ -109,22 +120,26 @@ void Application::Step() {
     MainThread::Drain();
 
     // 5. animation and late update
-    for (auto& s : systems_) s->OnAnimate(t.deltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnAnimate(t.deltaTime);
     RunPhase(kPhaseLate);
 
     // 6. render
-    for (auto& s : systems_) s->OnRender();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnRender();
 
     // 7. end of frame
     scheduler_->ProcessEndOfFrame();
     ProcessDestroys();
     CompactPhases();
-    for (auto& s : systems_) s->OnFrameEnd();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnFrameEnd();
     inFrame_ = false;
 }
 
 void Application::RunFrames(int frames) {
-    for (int i = 0; i < frames && !quitting_; ++i) Step();
+    for (int i = 0; i < frames && !quitting_; ++i)
+        Step();
 }
 
 void Application::Run() {
@@ -160,14 +175,16 @@ void CollectHook(GameObject* g, std::uint32_t hook, std::vector<Ref<Component>>&
     if (!g->ActiveInHierarchy()) return;
     for (const auto& c : g->Components())
         if ((c->Hooks() & hook) && c->IsActiveAndEnabled()) out.emplace_back(c.get());
-    for (const auto& child : g->Children()) CollectHook(child.get(), hook, out);
+    for (const auto& child : g->Children())
+        CollectHook(child.get(), hook, out);
 }
 }  // namespace
 
 void Application::Broadcast(std::uint32_t hook, const std::function<void(Component*)>& fn) {
     std::vector<Ref<Component>> targets;
     for (Scene* s : scenes_->AllScenes())
-        for (GameObject* root : s->GetRootGameObjects()) CollectHook(root, hook, targets);
+        for (GameObject* root : s->GetRootGameObjects())
+            CollectHook(root, hook, targets);
     for (auto& r : targets)
         if (Component* c = r.Get(); c && c->IsActiveAndEnabled()) fn(c);
 }
@@ -291,9 +308,15 @@ void Application::RunPhase(int phase) {
         Component* c = list[i];
         if (!c) continue;
         switch (phase) {
-            case kPhaseFixed: c->FixedUpdate(); break;
-            case kPhaseUpdate: c->Update(); break;
-            case kPhaseLate: c->LateUpdate(); break;
+            case kPhaseFixed:
+                c->FixedUpdate();
+                break;
+            case kPhaseUpdate:
+                c->Update();
+                break;
+            case kPhaseLate:
+                c->LateUpdate();
+                break;
         }
     }
 }

@@ -1,0 +1,64 @@
+#pragma once
+// Animation clips: keyframed curves on properties of the animated object and its children, and
+// animation events that call named handlers when playback passes their time. Clips are plain
+// data, built in code or loaded from data files; Animators play them through controllers.
+//
+// A curve is bound by (path, type, property):
+//   path      child path from the animator's object ("" = the object itself, "Arm/Hand");
+//   type      "Transform", "GameObject", or a component's simple class name ("CanvasGroup");
+//   property  Transform: localPosition.x|y|z, localEulerAngles.x|y|z (degrees),
+//             localRotation.x|y|z|w, localScale.x|y|z;  GameObject: active (> 0.5 = active);
+//             any Behaviour: enabled;  other components: whatever was registered with
+//             RegisterAnimatableProperty ("CanvasGroup", "alpha").
+#include <string>
+#include <vector>
+
+#include "engine/base/AnimationCurve.h"
+
+namespace engine {
+
+class AnimationClip;
+struct AnimatorStateInfo;
+
+struct AnimationEvent {
+    float time = 0.0f;         // seconds into the clip
+    std::string functionName;  // handler name the event is delivered to
+    std::string stringParameter;
+    int intParameter = 0;
+    float floatParameter = 0.0f;
+
+    // Filled in when the event fires.
+    const AnimationClip* clip = nullptr;
+    const AnimatorStateInfo* stateInfo = nullptr;
+};
+
+struct AnimationCurveBinding {
+    std::string path;
+    std::string type;
+    std::string property;
+    AnimationCurve curve;
+};
+
+class AnimationClip {
+public:
+    AnimationClip() = default;
+    explicit AnimationClip(std::string clipName) : name(std::move(clipName)) {}
+
+    std::string name;
+    // Seconds; 0 means "as long as the last key or event".
+    float length = 0.0f;
+    // Loops when played by a state (otherwise holds its last frame).
+    bool loop = false;
+    std::vector<AnimationCurveBinding> curves;
+    std::vector<AnimationEvent> events;  // kept sorted by time by AddEvent
+
+    float Length() const;
+    // Replaces the curve with the same binding, or adds it.
+    void SetCurve(const std::string& path, const std::string& type, const std::string& property,
+                  AnimationCurve curve);
+    void AddEvent(AnimationEvent event);
+    void ClearCurves() { curves.clear(); }
+    bool empty() const { return curves.empty() && events.empty(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Draws the live particles of the ParticleSystem on the same object: one instanced batch per
+// frame of small cubes, or of quads turned to face the main camera (billboards), sized and
+// coloured by the system (start colour, colour and size over lifetime, render tint). The
+// material is a shared unlit one unless another is set.
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+class ParticleSystem;
+
+class ParticleSystemRenderer : public Renderer {
+public:
+    ParticleSystemRenderer();
+
+    void CollectDraws(RenderScene& scene) override;
+    engine::Bounds LocalBounds() const override;
+
+    // The matrices and colours of the last CollectDraws (for tests and tools).
+    const std::vector<Matrix4x4>& Matrices() const { return matrices_; }
+    const std::vector<Color>& Colors() const { return colors_; }
+
+private:
+    const ParticleSystem* System() const;
+
+    std::vector<Matrix4x4> matrices_;
+    std::vector<Color> colors_;
+};
+
+}  // namespace engine
