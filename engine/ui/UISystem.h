@@ -3,19 +3,24 @@
 //
 //   engine::ui::UISystem::Install(app);
 //
-// Frame start: reads the input source (when one is set) and feeds the current event system.
+// Frame start: reads input (engine::Input by default: touches with the mouse as finger 0, the
+// wheel, typed text, editing keys) and feeds the current event system.
 // Animate step: UI fades and press animations, in real time so they run at time scale 0.
-// Render step: fits root canvases to the screen, runs the layout pass. The renderer then asks
-// for BuildDrawLists(); without a renderer no draw lists are built.
+// Render step: fits root canvases to the screen and runs the layout pass. When the application
+// has a RenderSystem, the screen-space canvases are drawn over the 3D scene through one of its
+// mesh overlays; without one (or headless) no draw lists are built unless asked for.
 #include <vector>
 
 #include "engine/runtime/EngineSystem.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/detail/EngineInputSource.h"
 
 namespace engine {
 class Application;
-}
+class RenderSystem;
+struct ScreenMesh;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -29,19 +34,27 @@ public:
     void OnFrameStart() override;
     void OnAnimate(float dt) override;
     void OnRender() override;
+    void OnShutdown() override;
 
     // Brings layout up to date and builds the draw lists of every enabled canvas.
     const std::vector<CanvasDrawList>& BuildDrawLists();
     const std::vector<CanvasDrawList>& DrawLists() const { return lists_; }
 
-    // Input comes from here each frame (the input module); null stops reading.
+    // Input comes from here each frame instead of engine::Input (null: back to engine::Input).
     void SetInputSource(IUIInputSource* source) { source_ = source; }
-    IUIInputSource* InputSource() const { return source_; }
+    // Appends this frame's screen-space canvases to a renderer mesh (draw order kept).
+    void FillScreenMesh(ScreenMesh& mesh);
 
 private:
+    void HookRenderer();
+
     std::vector<CanvasDrawList> lists_;
     IUIInputSource* source_ = nullptr;
+    detail::EngineInputSource engineInput_;
     UIInputFrame frame_;
+    RenderSystem* render_ = nullptr;
+    int overlayId_ = 0;
+    bool warnedWorldSpace_ = false;
 };
 
 }  // namespace engine::ui

@@ -44,6 +44,7 @@ struct Builder {
         if (mesh.indices.empty()) return;
 
         const bool clipped = state.clipped && graphic->Maskable();
+        if (clipped && (state.clip.width <= 0.0f || state.clip.height <= 0.0f)) return;  // an empty mask
         const bool scissor = clipped && mode != RenderMode::WorldSpace;
         const Matrix4x4& m = rt->LocalToWorldMatrix();
         const std::size_t base = list.vertices.size();
