@@ -13,6 +13,7 @@
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UI.h"
 
 namespace {
 struct Options {
@@ -95,8 +96,11 @@ int main(int argc, char** argv) {
     engine::TweenSystem::Install(app);
     engine::AnimatorSystem::Install(app);
     engine::ParticleSystemManager::Install(app);
+    // The UI reads input after the input step and draws over the scene through the renderer.
+    engine::ui::UISystem::Install(app);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
+    engine::ui::BuildTestScreen();
     const bool shot = !options.screenshot.empty();
     if (shot) {
         // The picture is of the last frame (at least one frame runs).

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIComponentCache.h"
 #include "engine/render/Screen.h"
 
 namespace engine::ui {
@@ -14,6 +15,15 @@ namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> list;
     return list;
+}
+
+Canvas* EnabledCanvasOn(const GameObject* g) {
+    if (!(detail::UIKinds(g) & detail::kKindCanvas)) return nullptr;
+    std::vector<detail::UIComponentEntry> scratch;
+    for (const auto& e : detail::UIComponents(g, scratch))
+        if (e.kinds & detail::kKindCanvas)
+            if (auto* canvas = static_cast<Canvas*>(e.component); canvas->Enabled()) return canvas;
+    return nullptr;
 }
 
 int ModeRank(const Canvas* c) {
@@ -74,8 +84,7 @@ void Canvas::SetScaleFactor(float factor) {
 Canvas* Canvas::ParentCanvas() const {
     const GameObject* g = GetGameObject();
     for (const GameObject* p = g ? g->Parent() : nullptr; p; p = p->Parent())
-        for (const auto& c : p->Components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return canvas;
+        if (Canvas* canvas = EnabledCanvasOn(p)) return canvas;
     return nullptr;
 }
 
@@ -102,8 +111,7 @@ Camera* Canvas::EventCamera() const {
 
 Canvas* Canvas::Of(const GameObject* object) {
     for (const GameObject* g = object; g; g = g->Parent())
-        for (const auto& c : g->Components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->Enabled()) return canvas;
+        if (Canvas* canvas = EnabledCanvasOn(g)) return canvas;
     return nullptr;
 }
 

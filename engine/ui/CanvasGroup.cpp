@@ -3,17 +3,21 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/detail/UIComponentCache.h"
 
 namespace engine::ui {
 namespace {
 // Visits the enabled groups from `object` up; `fn` returns false to stop.
 template <typename Fn>
 void WalkGroups(const GameObject* object, Fn&& fn) {
+    std::vector<detail::UIComponentEntry> scratch;
     for (const GameObject* g = object; g; g = g->Parent()) {
+        if (!(detail::UIKinds(g) & detail::kKindCanvasGroup)) continue;
         bool stop = false;
-        for (const auto& c : g->Components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->Enabled()) continue;
+        for (const auto& e : detail::UIComponents(g, scratch)) {
+            if (!(e.kinds & detail::kKindCanvasGroup)) continue;
+            auto* group = static_cast<CanvasGroup*>(e.component);
+            if (!group->Enabled()) continue;
             if (!fn(group)) return;
             if (group->IgnoreParentGroups()) stop = true;
         }

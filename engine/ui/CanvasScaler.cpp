@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/Screen.h"
 

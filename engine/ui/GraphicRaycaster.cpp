@@ -75,6 +75,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
                              if (!g->RaycastTarget() || !state.blocksRaycasts) return;
                              RectTransform* rt = g->GetRectTransform();
                              if (!rt) return;
+                             if (!world) {
+                                 // Cheap rejections first: outside the mask, outside the bounds.
+                                 if (state.clipped && g->Maskable() && !state.clip.Contains(data.position)) return;
+                                 const Rect bounds = detail::WorldRectOf(rt);
+                                 if (data.position.x < bounds.xMin() || data.position.x > bounds.xMax() ||
+                                     data.position.y < bounds.yMin() || data.position.y > bounds.yMax())
+                                     return;
+                             }
                              const Vector3 normal = rt->Forward();
                              const float facing = glm::dot(ray.direction, normal);
                              if (std::abs(facing) < 1e-6f) return;

@@ -3,12 +3,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIComponentCache.h"
 
 namespace engine::ui {
 namespace {
 bool Ignored(const GameObject* g) {
-    for (const auto& c : g->Components())
-        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && c->IsActiveAndEnabled() && ig->IgnoreLayout())
+    if (!(detail::UIKinds(g) & detail::kKindLayoutIgnorer)) return false;
+    std::vector<detail::UIComponentEntry> scratch;
+    for (const auto& e : detail::UIComponents(g, scratch))
+        if ((e.kinds & detail::kKindLayoutIgnorer) && e.component->IsActiveAndEnabled() && e.ignorer->IgnoreLayout())
             return true;
     return false;
 }
@@ -26,7 +29,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
     for (int i = 0; i < rt->ChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rt->GetChild(i));
+        auto* child = AsRectTransform(rt->GetChild(i));
         if (!child || !child->GetGameObject()->ActiveInHierarchy() || Ignored(child->GetGameObject())) continue;
         rectChildren_.push_back(child);
     }

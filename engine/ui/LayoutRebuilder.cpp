@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIComponentCache.h"
 
 namespace engine::ui {
 namespace {
@@ -27,22 +28,31 @@ RebuildState& State() {
     return s;
 }
 
-template <typename T>
-void ActiveComponents(GameObject* g, std::vector<T*>& out) {
+void ActiveElements(GameObject* g, std::vector<ILayoutElement*>& out) {
     out.clear();
     if (!g || !g->ActiveInHierarchy()) return;
-    for (const auto& c : g->Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsActiveAndEnabled()) out.push_back(t);
+    std::vector<detail::UIComponentEntry> scratch;
+    for (const auto& e : detail::UIComponents(g, scratch))
+        if ((e.kinds & detail::kKindLayoutElement) && e.component->IsActiveAndEnabled()) out.push_back(e.element);
+}
+
+// Controllers with whether each is a self controller (those run first).
+void ActiveControllers(GameObject* g, std::vector<std::pair<ILayoutController*, bool>>& out) {
+    out.clear();
+    if (!g || !g->ActiveInHierarchy()) return;
+    std::vector<detail::UIComponentEntry> scratch;
+    for (const auto& e : detail::UIComponents(g, scratch))
+        if ((e.kinds & detail::kKindLayoutController) && e.component->IsActiveAndEnabled())
+            out.emplace_back(e.controller, (e.kinds & detail::kKindLayoutSelfController) != 0);
 }
 
 bool HasActive(GameObject* g, bool groupsOnly) {
     if (!g || !g->ActiveInHierarchy()) return false;
-    for (const auto& c : g->Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (groupsOnly ? dynamic_cast<ILayoutGroup*>(c.get()) != nullptr
-                       : dynamic_cast<ILayoutController*>(c.get()) != nullptr)
-            return true;
-    }
+    const unsigned want = groupsOnly ? detail::kKindLayoutGroup : detail::kKindLayoutController;
+    if (!(detail::UIKinds(g) & want)) return false;
+    std::vector<detail::UIComponentEntry> scratch;
+    for (const auto& e : detail::UIComponents(g, scratch))
+        if ((e.kinds & want) && e.component->IsActiveAndEnabled()) return true;
     return false;
 }
 
@@ -58,12 +68,10 @@ void Calculate(RectTransform* rect, Fn&& fn) {
     if (!rect) return;
     GameObject* g = rect->GetGameObject();
     std::vector<ILayoutElement*> elements;
-    ActiveComponents(g, elements);
-    bool hasGroup = false;
-    for (const auto& c : g->Components())
-        if (dynamic_cast<ILayoutGroup*>(c.get())) hasGroup = true;
+    ActiveElements(g, elements);
+    const bool hasGroup = (detail::UIKinds(g) & detail::kKindLayoutGroup) != 0;
     if (elements.empty() && !hasGroup) return;
-    for (int i = 0; i < rect->ChildCount(); ++i) Calculate(dynamic_cast<RectTransform*>(rect->GetChild(i)), fn);
+    for (int i = 0; i < rect->ChildCount(); ++i) Calculate(AsRectTransform(rect->GetChild(i)), fn);
     for (ILayoutElement* e : elements) fn(e);
 }
 
@@ -73,15 +81,15 @@ template <typename Fn>
 void Control(RectTransform* rect, Fn&& fn) {
     if (!rect) return;
     Ref<RectTransform> guard(rect);
-    std::vector<ILayoutController*> controllers;
-    ActiveComponents(rect->GetGameObject(), controllers);
+    std::vector<std::pair<ILayoutController*, bool>> controllers;
+    ActiveControllers(rect->GetGameObject(), controllers);
     if (controllers.empty()) return;
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) fn(c);
-    for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) fn(c);
+    for (auto& [c, self] : controllers)
+        if (self) fn(c);
+    for (auto& [c, self] : controllers)
+        if (!self) fn(c);
     if (!guard) return;
-    for (int i = 0; i < rect->ChildCount(); ++i) Control(dynamic_cast<RectTransform*>(rect->GetChild(i)), fn);
+    for (int i = 0; i < rect->ChildCount(); ++i) Control(AsRectTransform(rect->GetChild(i)), fn);
 }
 
 void Rebuild(RectTransform* root) {

@@ -24,6 +24,9 @@ public:
     static float GetPreferredHeight(const RectTransform* r);
     static float GetFlexibleHeight(const RectTransform* r) { return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f); }
 
+    // Minimum, preferred and flexible size on one axis in one pass over the elements.
+    static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
+
     static float GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& property,
                                    float defaultValue);
 };

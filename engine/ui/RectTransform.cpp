@@ -22,10 +22,10 @@ void RectTransform::OnEnable() { NotifyParentLayout(Parent()); }
 void RectTransform::OnDisable() { NotifyParentLayout(Parent()); }
 
 void RectTransform::NotifyParentLayout(Transform* parent) {
-    if (auto* p = dynamic_cast<RectTransform*>(parent)) LayoutRebuilder::MarkLayoutForRebuild(p);
+    if (auto* p = AsRectTransform(parent)) LayoutRebuilder::MarkLayoutForRebuild(p);
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const { return AsRectTransform(Parent()); }
 
 void RectTransform::ParentSpace(Vector2& parentMin, Vector2& parentSize) const {
     if (RectTransform* p = ParentRect()) {
@@ -80,7 +80,7 @@ void RectTransform::Recalculate() {
     UIBehaviour::ForEach(GetGameObject(), false, [](UIBehaviour* b) { b->OnRectTransformDimensionsChange(); });
     if (!guard) return;
     for (int i = 0; i < ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->Recalculate();
+        if (auto* child = AsRectTransform(GetChild(i))) child->Recalculate();
 }
 
 void RectTransform::ForceUpdateRectTransforms() { Recalculate(); }

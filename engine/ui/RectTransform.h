@@ -13,9 +13,11 @@
 // Make one with GameObject::Create(name, parent, std::make_unique<RectTransform>()).
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "engine/object/Transform.h"
 #include "engine/ui/UITypes.h"
+#include "engine/ui/detail/UIComponentCache.h"
 
 namespace engine::ui {
 
@@ -72,6 +74,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The UI roles of this object's components (see detail/UIComponentCache.h).
+    detail::UIComponentCache& ComponentCache() const { return componentCache_; }
+
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
@@ -96,6 +101,7 @@ private:
     std::uint64_t seenParentVersion_ = ~std::uint64_t{0};
     bool recalculating_ = false;
     Ref<Transform> lastParent_;
+    mutable detail::UIComponentCache componentCache_;
 };
 
 }  // namespace engine::ui
@@ -105,6 +111,14 @@ class GameObject;
 }
 
 namespace engine::ui {
+// The transform as a rect transform, or null. The exact-type check comes first: it is much
+// cheaper than a full cast, and UI walks ask this for every element every frame.
+inline RectTransform* AsRectTransform(const Transform* t) {
+    if (!t) return nullptr;
+    if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(const_cast<Transform*>(t));
+    return dynamic_cast<RectTransform*>(const_cast<Transform*>(t));
+}
+
 // A new object with a rect transform, under `parent` (or at the scene root).
 GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
 }  // namespace engine::ui

@@ -4,20 +4,24 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIComponentCache.h"
 
 namespace engine::ui {
 namespace {
 void Collect(GameObject* g, bool recursive, std::vector<Ref<UIBehaviour>>& out) {
     if (!g->ActiveInHierarchy()) return;
-    for (const auto& c : g->Components())
-        if (auto* b = dynamic_cast<UIBehaviour*>(c.get()); b && b->IsActiveAndEnabled()) out.emplace_back(b);
+    if (detail::UIKinds(g) & detail::kKindBehaviour) {
+        std::vector<detail::UIComponentEntry> scratch;
+        for (const auto& e : detail::UIComponents(g, scratch))
+            if ((e.kinds & detail::kKindBehaviour) && e.behaviour->IsActiveAndEnabled()) out.emplace_back(e.behaviour);
+    }
     if (!recursive) return;
     for (const auto& child : g->Children()) Collect(child.get(), true, out);
 }
 }  // namespace
 
 RectTransform* UIBehaviour::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 void UIBehaviour::ForEach(GameObject* object, bool recursive, const std::function<void(UIBehaviour*)>& fn) {

@@ -8,14 +8,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIComponentCache.h"
 
 namespace engine::ui::detail {
 namespace {
 
-void ApplyGroups(const GameObject* g, WalkState& state) {
-    for (const auto& c : g->Components()) {
-        auto* group = dynamic_cast<CanvasGroup*>(c.get());
-        if (!group || !group->Enabled()) continue;
+void ApplyGroups(const std::vector<UIComponentEntry>& entries, WalkState& state) {
+    for (const UIComponentEntry& e : entries) {
+        if (!(e.kinds & kKindCanvasGroup)) continue;
+        auto* group = static_cast<CanvasGroup*>(e.component);
+        if (!group->Enabled()) continue;
         if (group->IgnoreParentGroups()) {
             state.alpha = group->Alpha();
             state.blocksRaycasts = group->BlocksRaycasts();
@@ -26,46 +28,56 @@ void ApplyGroups(const GameObject* g, WalkState& state) {
     }
 }
 
-bool HasMask(const GameObject* g) {
-    for (const auto& c : g->Components()) {
-        if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->Enabled()) return true;
-        if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->Enabled()) return true;
-    }
+bool HasMask(const std::vector<UIComponentEntry>& entries) {
+    for (const UIComponentEntry& e : entries)
+        if ((e.kinds & (kKindMask | kKindRectMask)) && static_cast<Behaviour*>(e.component)->Enabled()) return true;
     return false;
 }
 
-void ApplyMask(const GameObject* g, WalkState& state) {
-    if (!HasMask(g)) return;
-    auto* rt = dynamic_cast<RectTransform*>(g->GetTransform());
+void ApplyMask(const GameObject* g, const std::vector<UIComponentEntry>& entries, WalkState& state) {
+    if (!HasMask(entries)) return;
+    auto* rt = AsRectTransform(g->GetTransform());
     if (!rt) return;
     Rect r = WorldRectOf(rt);
     state.clip = state.clipped ? Intersect(state.clip, r) : r;
     state.clipped = true;
 }
 
-Mask* HidingMask(const GameObject* g) {
-    for (const auto& c : g->Components())
-        if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->Enabled() && !m->ShowMaskGraphic()) return m;
+bool HidingMask(const std::vector<UIComponentEntry>& entries) {
+    for (const UIComponentEntry& e : entries)
+        if (e.kinds & kKindMask) {
+            auto* m = static_cast<Mask*>(e.component);
+            if (m->Enabled() && !m->ShowMaskGraphic()) return true;
+        }
+    return false;
+}
+
+Canvas* FirstCanvas(const std::vector<UIComponentEntry>& entries) {
+    for (const UIComponentEntry& e : entries)
+        if (e.kinds & kKindCanvas) return static_cast<Canvas*>(e.component);
     return nullptr;
 }
 
 void Walk(GameObject* g, bool isStart, WalkState state, const CanvasFilter& skip, const GraphicVisitor& visit) {
     if (!g->ActiveInHierarchy()) return;
+    std::vector<UIComponentEntry> scratch;
+    // Visitors only read the tree, so the cached list stays as it is during the visit.
+    const std::vector<UIComponentEntry>& entries = UIComponents(g, scratch);
     if (!isStart) {
-        if (auto* canvas = g->GetComponent<Canvas>()) {
+        if (Canvas* canvas = FirstCanvas(entries)) {
             if (!canvas->Enabled()) return;  // a disabled nested canvas hides its subtree
             if (skip && skip(canvas)) return;
             if (canvas->OverrideSorting()) state.layer = canvas;
         }
     }
-    ApplyGroups(g, state);
-    const bool hidden = HidingMask(g) != nullptr;
-    for (std::size_t i = 0; i < g->Components().size(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(g->Components()[i].get());
-        if (!graphic || !graphic->Enabled()) continue;
-        visit(graphic, state, !hidden);
+    ApplyGroups(entries, state);
+    const bool hidden = HidingMask(entries);
+    for (const UIComponentEntry& e : entries) {
+        if (!(e.kinds & kKindGraphic)) continue;
+        auto* graphic = static_cast<Graphic*>(e.component);
+        if (graphic->Enabled()) visit(graphic, state, !hidden);
     }
-    ApplyMask(g, state);
+    ApplyMask(g, entries, state);
     Ref<GameObject> guard(g);
     for (std::size_t i = 0; guard && i < g->Children().size(); ++i)
         Walk(g->Children()[i].get(), false, state, skip, visit);
@@ -81,13 +93,15 @@ WalkState StateAbove(GameObject* object) {
     std::vector<GameObject*> chain;
     for (GameObject* p = object ? object->Parent() : nullptr; p; p = p->Parent()) chain.push_back(p);
     WalkState state;
+    std::vector<UIComponentEntry> scratch;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         GameObject* g = *it;
-        if (auto* canvas = g->GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+        const std::vector<UIComponentEntry>& entries = UIComponents(g, scratch);
+        if (Canvas* canvas = FirstCanvas(entries); canvas && canvas->Enabled()) {
             if (!state.layer || canvas->OverrideSorting()) state.layer = canvas;
         }
-        ApplyGroups(g, state);
-        ApplyMask(g, state);
+        ApplyGroups(entries, state);
+        ApplyMask(g, entries, state);
     }
     if (object)
         if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
