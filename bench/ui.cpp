@@ -42,7 +42,8 @@ struct Screen500 {
             ui::ContentSizeFitter::FitMode::PreferredSize);
         auto* scroll = view->GetGameObject()->AddComponent<ui::ScrollRect>();
         scroll->SetContent(content);
-        for (int i = 0; i < 100; ++i) AddRow(i);
+        for (int i = 0; i < 100; ++i)
+            AddRow(i);
         app.Step();
         system->BuildDrawLists();
     }
@@ -117,7 +118,8 @@ BENCHMARK(BM_DrawListsCachedMeshes)->Unit(benchmark::kMicrosecond);
 void BM_DrawListsRebuiltMeshes(benchmark::State& state) {
     Screen500 s;
     for (auto _ : state) {
-        for (ui::Graphic* g : s.graphics) g->SetVerticesDirty();
+        for (ui::Graphic* g : s.graphics)
+            g->SetVerticesDirty();
         benchmark::DoNotOptimize(s.system->BuildDrawLists().size());
     }
     state.counters["elements"] = s.elements;

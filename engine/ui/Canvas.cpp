@@ -4,11 +4,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/UIComponentCache.h"
-#include "engine/render/Screen.h"
 
 namespace engine::ui {
 namespace {
@@ -28,9 +28,12 @@ Canvas* EnabledCanvasOn(const GameObject* g) {
 
 int ModeRank(const Canvas* c) {
     switch (c->GetRenderMode()) {
-        case RenderMode::WorldSpace: return 0;
-        case RenderMode::ScreenSpaceCamera: return 1;
-        case RenderMode::ScreenSpaceOverlay: return 2;
+        case RenderMode::WorldSpace:
+            return 0;
+        case RenderMode::ScreenSpaceCamera:
+            return 1;
+        case RenderMode::ScreenSpaceOverlay:
+            return 2;
     }
     return 2;
 }
@@ -57,7 +60,9 @@ void Canvas::OnTransformParentChanged() {
     if (IsRootCanvas()) UpdateRootRect();
 }
 
-const std::vector<Canvas*>& Canvas::AllCanvases() { return Registry(); }
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+    return Registry();
+}
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
@@ -69,11 +74,14 @@ int Canvas::SortingOrder() const {
     return ParentCanvas()->SortingOrder();
 }
 
-void Canvas::SetSortingOrder(int order) { sortingOrder_ = order; }
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+}
 
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f)) {
-        Log::Warningf("Canvas '{}': scale factor {} is not positive; keeping {}", Name(), factor, scaleFactor_);
+        Log::Warningf("Canvas '{}': scale factor {} is not positive; keeping {}", Name(), factor,
+                      scaleFactor_);
         return;
     }
     if (factor == scaleFactor_) return;
@@ -90,7 +98,8 @@ Canvas* Canvas::ParentCanvas() const {
 
 Canvas* Canvas::RootCanvas() const {
     const Canvas* c = this;
-    while (Canvas* p = c->ParentCanvas()) c = p;
+    while (Canvas* p = c->ParentCanvas())
+        c = p;
     return const_cast<Canvas*>(c);
 }
 
@@ -150,11 +159,13 @@ void Canvas::UpdateRootRect() {
     if (rt->LocalPosition().z != 0.0f) rt->SetAnchoredPosition3D(Vector3(w * 0.5f, h * 0.5f, 0.0f));
     if (rt->LocalScale() != Vector3(scaleFactor_, scaleFactor_, 1.0f))
         rt->SetLocalScale(Vector3(scaleFactor_, scaleFactor_, 1.0f));
-    if (rt->LocalRotation() != Quaternion(1.0f, 0.0f, 0.0f, 0.0f)) rt->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    if (rt->LocalRotation() != Quaternion(1.0f, 0.0f, 0.0f, 0.0f))
+        rt->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvasesInDrawOrder()) c->UpdateRootRect();
+    for (Canvas* c : RootCanvasesInDrawOrder())
+        c->UpdateRootRect();
     LayoutRebuilder::PerformUpdate();
 }
 

@@ -14,22 +14,43 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
     ScaleMode UiScaleMode() const { return scaleMode_; }
-    void SetUiScaleMode(ScaleMode m) { scaleMode_ = m; Apply(); }
+    void SetUiScaleMode(ScaleMode m) {
+        scaleMode_ = m;
+        Apply();
+    }
     Vector2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; Apply(); }
+    void SetReferenceResolution(Vector2 r) {
+        referenceResolution_ = r;
+        Apply();
+    }
     ScreenMatchMode GetScreenMatchMode() const { return matchMode_; }
-    void SetScreenMatchMode(ScreenMatchMode m) { matchMode_ = m; Apply(); }
+    void SetScreenMatchMode(ScreenMatchMode m) {
+        matchMode_ = m;
+        Apply();
+    }
     // 0 = match width, 1 = match height.
     float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = m; Apply(); }
+    void SetMatchWidthOrHeight(float m) {
+        match_ = m;
+        Apply();
+    }
     // Used by ConstantPixelSize.
     float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f; Apply(); }
+    void SetScaleFactor(float f) {
+        scaleFactor_ = f;
+        Apply();
+    }
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; Apply(); }
+    void SetReferencePixelsPerUnit(float v) {
+        referencePixelsPerUnit_ = v;
+        Apply();
+    }
     // Used by ConstantPhysicalSize: sprites are authored at this many dots per inch.
     float DefaultSpriteDPI() const { return defaultSpriteDpi_; }
-    void SetDefaultSpriteDPI(float v) { defaultSpriteDpi_ = v; Apply(); }
+    void SetDefaultSpriteDPI(float v) {
+        defaultSpriteDpi_ = v;
+        Apply();
+    }
 
     // The factor for the current screen.
     float ComputeScaleFactor() const;

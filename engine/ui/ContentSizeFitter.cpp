@@ -32,8 +32,10 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
         return;
     }
     tracker_.Add(rt, axis == 0 ? DrivenSizeDeltaX : DrivenSizeDeltaY);
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                               : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
 void ContentSizeFitter::OnDisable() {

@@ -19,7 +19,9 @@ namespace {
 constexpr int kBlockerOrder = 29999;
 constexpr int kListOrder = 30000;
 
-RectTransform* RectOf(GameObject* g) { return static_cast<RectTransform*>(g->GetTransform()); }
+RectTransform* RectOf(GameObject* g) {
+    return static_cast<RectTransform*>(g->GetTransform());
+}
 
 void AddLayer(GameObject* g, int order) {
     auto* c = g->AddComponent<Canvas>();
@@ -77,7 +79,8 @@ void Dropdown::SetOptions(std::vector<OptionData> options) {
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) options_.push_back(OptionData{t, nullptr});
+    for (const auto& t : texts)
+        options_.push_back(OptionData{t, nullptr});
     RefreshShownValue();
 }
 
@@ -101,7 +104,8 @@ void Dropdown::Set(int v, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = options_.empty() ? nullptr : &options_[std::clamp(value_, 0, static_cast<int>(options_.size()) - 1)];
+    const OptionData* o =
+        options_.empty() ? nullptr : &options_[std::clamp(value_, 0, static_cast<int>(options_.size()) - 1)];
     if (Text* t = captionText_.Get()) t->SetText(o ? o->text : std::string());
     if (Image* i = captionImage_.Get()) {
         i->SetSprite(o ? o->image : nullptr);
@@ -174,7 +178,8 @@ void Dropdown::Show() {
     viewport->AddComponent<RectMask2D>();
     GameObject* content = CreateUIObject("Content", viewport->GetTransform());
     RectOf(content)->SetPivot(Vector2(0.5f, 1.0f));
-    RectOf(content)->SetPlacement(Vector2(0, 1), Vector2(1, 1), Vector2(0.0f), Vector2(0.0f, n * itemHeight_));
+    RectOf(content)->SetPlacement(Vector2(0, 1), Vector2(1, 1), Vector2(0.0f),
+                                  Vector2(0.0f, n * itemHeight_));
     auto* scroll = list->AddComponent<ScrollRect>();
     scroll->SetContent(RectOf(content));
     scroll->SetViewport(RectOf(viewport));
@@ -184,10 +189,12 @@ void Dropdown::Show() {
     const Text* style = itemText_.Get() ? itemText_.Get() : captionText_.Get();
     items_.clear();
     for (int i = 0; i < n; ++i) {
-        GameObject* item = CreateUIObject("Item " + std::to_string(i) + ": " + options_[i].text, content->GetTransform());
+        GameObject* item =
+            CreateUIObject("Item " + std::to_string(i) + ": " + options_[i].text, content->GetTransform());
         RectTransform* irt = RectOf(item);
         irt->SetPivot(Vector2(0.5f, 1.0f));
-        irt->SetPlacement(Vector2(0, 1), Vector2(1, 1), Vector2(0.0f, -i * itemHeight_), Vector2(0.0f, itemHeight_));
+        irt->SetPlacement(Vector2(0, 1), Vector2(1, 1), Vector2(0.0f, -i * itemHeight_),
+                          Vector2(0.0f, itemHeight_));
         item->AddComponent<Image>()->SetColor(Color::white);
         auto* toggle = item->AddComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(i == value_);
@@ -200,7 +207,8 @@ void Dropdown::Show() {
     list_ = list;
     blocker_ = blocker;
     // Scrolled so the chosen option shows.
-    if (n * itemHeight_ > height && n > 1) scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(value_) / (n - 1));
+    if (n * itemHeight_ > height && n > 1)
+        scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(value_) / (n - 1));
 }
 
 void Dropdown::Hide() {

@@ -74,8 +74,8 @@ public:
     Ref<GameObject> pointerPress;     // what took the press (down or click handler)
     Ref<GameObject> rawPointerPress;  // what was under it at the press
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;      // what it drags (drag handler above the press)
-    Ref<GameObject> pointerClick;     // the click handler above the press
+    Ref<GameObject> pointerDrag;   // what it drags (drag handler above the press)
+    Ref<GameObject> pointerClick;  // the click handler above the press
     std::vector<Ref<GameObject>> hovered;
 
     RaycastResult pointerCurrentRaycast;

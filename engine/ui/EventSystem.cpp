@@ -99,7 +99,8 @@ void EventSystem::Raycast(PointerEventData& data) {
     std::vector<RaycastResult> hits;
     RaycastAll(data, hits);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    data.enterEventCamera = hits.empty() || !hits.front().module ? nullptr : hits.front().module->EventCamera();
+    data.enterEventCamera =
+        hits.empty() || !hits.front().module ? nullptr : hits.front().module->EventCamera();
 }
 
 void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 position, InputButton button) {
@@ -161,7 +162,8 @@ void EventSystem::ProcessScroll(Vector2 position, Vector2 delta) {
 
 void EventSystem::ProcessText(const std::string& utf8) {
     if (!Accepting() || utf8.empty()) return;
-    ExecuteEvents::Execute<ITextInputHandler>(selected_.Get(), [&](ITextInputHandler* h) { h->OnTextInput(utf8); });
+    ExecuteEvents::Execute<ITextInputHandler>(selected_.Get(),
+                                              [&](ITextInputHandler* h) { h->OnTextInput(utf8); });
 }
 
 void EventSystem::ProcessKey(UIKey key) {
@@ -187,7 +189,8 @@ void EventSystem::ReleaseAllPointers() {
     ++processing_;
     Ref<EventSystem> self(this);
     std::vector<int> ids;
-    for (const auto& [id, data] : pointers_) ids.push_back(id);
+    for (const auto& [id, data] : pointers_)
+        ids.push_back(id);
     for (int id : ids) {
         if (!self) return;
         auto it = pointers_.find(id);

@@ -43,7 +43,8 @@ public:
     const PointerEventData* GetPointerData(int pointerId) const;
     bool IsFocused() const { return focused_; }
 
-    void ProcessPointer(int pointerId, PointerPhase phase, Vector2 position, InputButton button = InputButton::Left);
+    void ProcessPointer(int pointerId, PointerPhase phase, Vector2 position,
+                        InputButton button = InputButton::Left);
     void ProcessScroll(Vector2 position, Vector2 delta);
     void ProcessText(const std::string& utf8);
     void ProcessKey(UIKey key);

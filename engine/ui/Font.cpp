@@ -14,7 +14,9 @@ constexpr int kMaxPixelSize = 256;
 std::uint64_t GlyphKey(char32_t cp, int px, bool bold) {
     return (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(px) << 1) | (bold ? 1u : 0u);
 }
-std::uint64_t SeenKey(char32_t cp, int px) { return (static_cast<std::uint64_t>(cp) << 20) | static_cast<std::uint64_t>(px); }
+std::uint64_t SeenKey(char32_t cp, int px) {
+    return (static_cast<std::uint64_t>(cp) << 20) | static_cast<std::uint64_t>(px);
+}
 }  // namespace
 
 Font::Font() : atlas_(std::make_unique<detail::GlyphAtlas>()) {}
@@ -100,8 +102,8 @@ const GlyphInfo& Font::GetGlyph(char32_t cp, int pixelSize, bool bold) {
     if (bm.width == 0 || bm.height == 0) return info;
     detail::AtlasSlot slot = atlas_->Add(bm.width, bm.height, bm.coverage.data());
     if (slot.page < 0) {
-        Log::Warningf("Font '{}': glyph U+{:04X} at {} px does not fit the atlas", name_, static_cast<unsigned>(cp),
-                      pixelSize);
+        Log::Warningf("Font '{}': glyph U+{:04X} at {} px does not fit the atlas", name_,
+                      static_cast<unsigned>(cp), pixelSize);
         info.width = info.height = 0.0f;
         return info;
     }
@@ -131,8 +133,14 @@ FontMetrics Font::Metrics(int pixelSize) const {
     return m;
 }
 
-const std::vector<std::shared_ptr<Texture2D>>& Font::AtlasPages() const { return atlas_->Pages(); }
-Vector2 Font::WhiteUV() const { return atlas_->WhiteUV(); }
-const std::shared_ptr<Texture2D>& Font::FirstPage() { return atlas_->Pages().front(); }
+const std::vector<std::shared_ptr<Texture2D>>& Font::AtlasPages() const {
+    return atlas_->Pages();
+}
+Vector2 Font::WhiteUV() const {
+    return atlas_->WhiteUV();
+}
+const std::shared_ptr<Texture2D>& Font::FirstPage() {
+    return atlas_->Pages().front();
+}
 
 }  // namespace engine::ui

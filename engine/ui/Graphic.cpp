@@ -20,14 +20,18 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Of(GetGameObject());
+}
 
 void Graphic::SetAllDirty() {
     SetLayoutDirty();
     SetVerticesDirty();
 }
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+}
 
 void Graphic::SetLayoutDirty() {
     if (!IsActive()) return;
@@ -48,14 +52,18 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.AddRect(r, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f), Color32(color_));
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vector2) const {
+    return true;
+}
 
 void Graphic::Awake() {
     // Graphics live in rectangles; swap a plain transform for one.
     if (!GetRectTransform()) GetGameObject()->ReplaceTransform(std::make_unique<RectTransform>());
 }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
 void Graphic::OnDisable() {
     // The parent's layout loses this element.
@@ -81,13 +89,14 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
         return;
     }
     float elapsed = 0.0f;
-    detail::UIAnimations::Start(this, &kTintChannel,
-                                [this, from, to, duration, ignoreTimeScale, elapsed](float dt, float udt) mutable {
-                                    elapsed += ignoreTimeScale ? udt : dt;
-                                    float t = elapsed / duration;
-                                    tint_ = Color::Lerp(from, to, t);
-                                    return t < 1.0f;
-                                });
+    detail::UIAnimations::Start(
+        this, &kTintChannel,
+        [this, from, to, duration, ignoreTimeScale, elapsed](float dt, float udt) mutable {
+            elapsed += ignoreTimeScale ? udt : dt;
+            float t = elapsed / duration;
+            tint_ = Color::Lerp(from, to, t);
+            return t < 1.0f;
+        });
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {

@@ -48,7 +48,8 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 localPoint) const;
 
     // Fades the tint towards `target` over `duration` seconds (real time when ignoreTimeScale).
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     Color TintColor() const { return tint_; }
     void SetTintColor(Color c) { tint_ = c; }

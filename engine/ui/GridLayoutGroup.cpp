@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 namespace {
-int CeilDiv(int n, int d) { return d <= 0 ? 0 : (n + d - 1) / d; }
+int CeilDiv(int n, int d) {
+    return d <= 0 ? 0 : (n + d - 1) / d;
+}
 
 // Cells of size `cell` and gap `gap` that fit in `space`.
 int FitCount(float space, float cell, float gap) {
@@ -56,8 +58,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     // The horizontal pass only sizes the cells; positions need both axes.
     if (axis == 0) {
         for (RectTransform* child : children) {
-            tracker_.Add(child, DrivenAnchoredPositionX | DrivenAnchoredPositionY | DrivenAnchorMinX | DrivenAnchorMinY |
-                                    DrivenAnchorMaxX | DrivenAnchorMaxY | DrivenSizeDeltaX | DrivenSizeDeltaY);
+            tracker_.Add(child, DrivenAnchoredPositionX | DrivenAnchoredPositionY | DrivenAnchorMinX |
+                                    DrivenAnchorMinY | DrivenAnchorMaxX | DrivenAnchorMaxY |
+                                    DrivenSizeDeltaX | DrivenSizeDeltaY);
             child->SetPlacement(Vector2(0, 1), Vector2(0, 1), child->AnchoredPosition(), cellSize_);
         }
         return;

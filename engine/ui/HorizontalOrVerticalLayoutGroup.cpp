@@ -7,8 +7,8 @@
 
 namespace engine::ui {
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min, float& preferred,
-                                                    float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min,
+                                                    float& preferred, float& flexible) const {
     if (!control_[axis]) {
         min = child->SizeDelta()[axis];
         preferred = min;
@@ -20,7 +20,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float padding = axis == 0 ? static_cast<float>(Padding().Horizontal()) : static_cast<float>(Padding().Vertical());
+    const float padding =
+        axis == 0 ? static_cast<float>(Padding().Horizontal()) : static_cast<float>(Padding().Vertical());
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0.0f;
     // Across the main axis sizes do not add up; the largest child decides.
     const bool alongOtherAxis = isVertical != (axis == 1);
@@ -56,8 +57,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float size = GetRectTransform()->GetRect().size()[axis];
     const bool alongOtherAxis = isVertical != (axis == 1);
     const float alignment = GetAlignmentOnAxis(axis);
-    const float innerSize =
-        size - (axis == 0 ? static_cast<float>(Padding().Horizontal()) : static_cast<float>(Padding().Vertical()));
+    const float innerSize = size - (axis == 0 ? static_cast<float>(Padding().Horizontal())
+                                              : static_cast<float>(Padding().Vertical()));
     std::vector<RectTransform*> children = RectChildren();
     if (alongOtherAxis) {
         for (RectTransform* child : children) {
@@ -80,13 +81,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - TotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (TotalFlexibleSize(axis) == 0.0f)
-            pos = GetStartOffset(axis, TotalPreferredSize(axis) - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
+            pos = GetStartOffset(
+                axis, TotalPreferredSize(axis) - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
         else
             flexibleMultiplier = surplus / TotalFlexibleSize(axis);
     }
     float minMaxLerp = 0.0f;
     if (TotalMinSize(axis) != TotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)), 0.0f, 1.0f);
+        minMaxLerp = std::clamp((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)),
+                                0.0f, 1.0f);
     if (reverse_) std::reverse(children.begin(), children.end());
     for (RectTransform* child : children) {
         float min, preferred, flexible;

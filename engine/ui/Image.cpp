@@ -70,7 +70,9 @@ float Image::PixelsPerUnit() const {
     return spritePpu / reference * pixelsPerUnitMultiplier_;
 }
 
-bool Image::HasBorder() const { return sprite_ && sprite_->border != Vector4(0.0f); }
+bool Image::HasBorder() const {
+    return sprite_ && sprite_->border != Vector4(0.0f);
+}
 
 std::shared_ptr<Texture2D> Image::MainTexture() const {
     return sprite_ && sprite_->texture ? sprite_->texture : Texture2D::White();
@@ -116,7 +118,9 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     const bool fit = preserveAspect_ && s && ssize.y > 0.0f && type_ != Type::Sliced;
     if (fit) r = detail::FitAspect(r, ssize.x / ssize.y, GetRectTransform()->Pivot());
     switch (type_) {
-        case Type::Simple: detail::AddSimple(vh, r, s, color); break;
+        case Type::Simple:
+            detail::AddSimple(vh, r, s, color);
+            break;
         case Type::Sliced:
             if (HasBorder())
                 detail::AddSliced(vh, r, s, s->border / PixelsPerUnit(), fillCenter_, color);

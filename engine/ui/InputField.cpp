@@ -9,10 +9,16 @@
 
 namespace engine::ui {
 namespace {
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 // Letters of any script count (names and text may be Cyrillic or CJK).
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
+bool IsLetter(char32_t c) {
+    return IsAsciiLetter(c) || c >= 0xC0;
+}
 }  // namespace
 
 void InputField::SetTextComponent(Text* t) {
@@ -42,7 +48,9 @@ void InputField::SetCharacterLimit(int n) {
     }
 }
 
-std::u32string InputField::Chars() const { return detail::DecodeUtf8(text_); }
+std::u32string InputField::Chars() const {
+    return detail::DecodeUtf8(text_);
+}
 
 void InputField::SetChars(const std::u32string& chars) {
     text_ = detail::EncodeUtf8(chars);
@@ -52,7 +60,8 @@ void InputField::SetChars(const std::u32string& chars) {
 
 void InputField::SetTextInternal(const std::string& text, bool notify) {
     std::u32string chars = detail::DecodeUtf8(text);
-    if (characterLimit_ > 0 && static_cast<int>(chars.size()) > characterLimit_) chars.resize(characterLimit_);
+    if (characterLimit_ > 0 && static_cast<int>(chars.size()) > characterLimit_)
+        chars.resize(characterLimit_);
     if (!MultiLine()) std::erase(chars, U'\n');
     const std::string value = detail::EncodeUtf8(chars);
     if (value == text_) return;
@@ -125,14 +134,19 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t ch) 
                            ? U'.'
                            : 0;
             return 0;
-        case ContentType::Pin: return IsDigit(ch) ? ch : 0;
-        case ContentType::Alphanumeric: return (IsDigit(ch) || IsAsciiLetter(ch)) ? ch : 0;
-        case ContentType::Name: return (IsLetter(ch) || ch == U' ' || ch == U'\'' || ch == U'-') ? ch : 0;
+        case ContentType::Pin:
+            return IsDigit(ch) ? ch : 0;
+        case ContentType::Alphanumeric:
+            return (IsDigit(ch) || IsAsciiLetter(ch)) ? ch : 0;
+        case ContentType::Name:
+            return (IsLetter(ch) || ch == U' ' || ch == U'\'' || ch == U'-') ? ch : 0;
         case ContentType::EmailAddress:
             if (IsDigit(ch) || IsAsciiLetter(ch)) return ch;
             if (ch == U'@') return text.find(U'@') == std::u32string::npos ? ch : 0;
-            return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(ch) != std::u32string_view::npos ? ch : 0;
-        default: return ch;
+            return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(ch) != std::u32string_view::npos ? ch
+                                                                                                      : 0;
+        default:
+            return ch;
     }
 }
 
@@ -173,11 +187,21 @@ void InputField::OnKey(UIKey key) {
             chars.erase(chars.begin() + caret_);
             SetChars(chars);
             return;
-        case UIKey::Left: caret_ = std::max(0, caret_ - 1); return;
-        case UIKey::Right: caret_ = std::min(static_cast<int>(chars.size()), caret_ + 1); return;
-        case UIKey::Home: caret_ = 0; return;
-        case UIKey::End: caret_ = static_cast<int>(chars.size()); return;
-        case UIKey::Escape: canceled_ = true; break;
+        case UIKey::Left:
+            caret_ = std::max(0, caret_ - 1);
+            return;
+        case UIKey::Right:
+            caret_ = std::min(static_cast<int>(chars.size()), caret_ + 1);
+            return;
+        case UIKey::Home:
+            caret_ = 0;
+            return;
+        case UIKey::End:
+            caret_ = static_cast<int>(chars.size());
+            return;
+        case UIKey::Escape:
+            canceled_ = true;
+            break;
         case UIKey::Return:
         case UIKey::KeypadEnter:
             if (lineType_ == LineType::MultiLineNewline) {
@@ -185,7 +209,8 @@ void InputField::OnKey(UIKey key) {
                 return;
             }
             break;
-        case UIKey::Tab: return;
+        case UIKey::Tab:
+            return;
     }
     // Enter or Escape: the edit ends here.
     Ref<InputField> self(this);
@@ -202,8 +227,10 @@ void InputField::UpdateLabel() {
     Text* label = textComponent_.Get();
     const bool hidden = contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
     if (label) {
-        if (hidden) label->SetText(detail::EncodeUtf8(std::u32string(Chars().size(), asteriskChar_)));
-        else label->SetText(text_);
+        if (hidden)
+            label->SetText(detail::EncodeUtf8(std::u32string(Chars().size(), asteriskChar_)));
+        else
+            label->SetText(text_);
     }
     if (Graphic* ph = placeholder_.Get()) ph->SetEnabled(text_.empty());
 }

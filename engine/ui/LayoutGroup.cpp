@@ -11,7 +11,8 @@ bool Ignored(const GameObject* g) {
     if (!(detail::UIKinds(g) & detail::kKindLayoutIgnorer)) return false;
     std::vector<detail::UIComponentEntry> scratch;
     for (const auto& e : detail::UIComponents(g, scratch))
-        if ((e.kinds & detail::kKindLayoutIgnorer) && e.component->IsActiveAndEnabled() && e.ignorer->IgnoreLayout())
+        if ((e.kinds & detail::kKindLayoutIgnorer) && e.component->IsActiveAndEnabled() &&
+            e.ignorer->IgnoreLayout())
             return true;
     return false;
 }
@@ -22,7 +23,9 @@ void LayoutGroup::SetPadding(const RectOffset& p) {
     SetDirty();
 }
 
-void LayoutGroup::SetChildAlignment(TextAnchor a) { SetProperty(childAlignment_, a); }
+void LayoutGroup::SetChildAlignment(TextAnchor a) {
+    SetProperty(childAlignment_, a);
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -30,7 +33,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (!rt) return;
     for (int i = 0; i < rt->ChildCount(); ++i) {
         auto* child = AsRectTransform(rt->GetChild(i));
-        if (!child || !child->GetGameObject()->ActiveInHierarchy() || Ignored(child->GetGameObject())) continue;
+        if (!child || !child->GetGameObject()->ActiveInHierarchy() || Ignored(child->GetGameObject()))
+            continue;
         rectChildren_.push_back(child);
     }
     tracker_.Clear();
@@ -50,8 +54,10 @@ void LayoutGroup::SetDirty() {
     if (!rt || !IsActive()) return;
     // During the layout pass a change of our size came from the pass itself; look again next
     // frame in case a parent that is not a layout group resized us.
-    if (LayoutRebuilder::IsRebuildingLayout()) LayoutRebuilder::MarkLayoutForRebuildNextFrame(rt);
-    else LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (LayoutRebuilder::IsRebuildingLayout())
+        LayoutRebuilder::MarkLayoutForRebuildNextFrame(rt);
+    else
+        LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -59,7 +65,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     const float available = GetRectTransform()->GetRect().size()[axis];
     const float surplus = available - required;
     return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
@@ -88,20 +95,25 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, flo
     amin[axis] = amax[axis] = axis == 0 ? 0.0f : 1.0f;
     Vector2 ap = child->AnchoredPosition();
     const float size = child->SizeDelta()[axis];
-    ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale : -pos - size * (1.0f - child->Pivot()[axis]) * scale;
+    ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale
+                         : -pos - size * (1.0f - child->Pivot()[axis]) * scale;
     child->SetPlacement(amin, amax, ap, child->SizeDelta());
 }
 
-void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, float pos, float size, float scale) {
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, float pos, float size,
+                                             float scale) {
     if (!child) return;
-    tracker_.Add(child, axis == 0 ? (DrivenAnchoredPositionX | DrivenAnchorMinX | DrivenAnchorMaxX | DrivenSizeDeltaX)
-                                  : (DrivenAnchoredPositionY | DrivenAnchorMinY | DrivenAnchorMaxY | DrivenSizeDeltaY));
+    tracker_.Add(child,
+                 axis == 0
+                     ? (DrivenAnchoredPositionX | DrivenAnchorMinX | DrivenAnchorMaxX | DrivenSizeDeltaX)
+                     : (DrivenAnchoredPositionY | DrivenAnchorMinY | DrivenAnchorMaxY | DrivenSizeDeltaY));
     Vector2 amin = child->AnchorMin(), amax = child->AnchorMax();
     amin[axis] = amax[axis] = axis == 0 ? 0.0f : 1.0f;
     Vector2 sd = child->SizeDelta();
     sd[axis] = size;
     Vector2 ap = child->AnchoredPosition();
-    ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale : -pos - size * (1.0f - child->Pivot()[axis]) * scale;
+    ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale
+                         : -pos - size * (1.0f - child->Pivot()[axis]) * scale;
     child->SetPlacement(amin, amax, ap, sd);
 }
 

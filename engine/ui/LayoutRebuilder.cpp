@@ -33,7 +33,8 @@ void ActiveElements(GameObject* g, std::vector<ILayoutElement*>& out) {
     if (!g || !g->ActiveInHierarchy()) return;
     std::vector<detail::UIComponentEntry> scratch;
     for (const auto& e : detail::UIComponents(g, scratch))
-        if ((e.kinds & detail::kKindLayoutElement) && e.component->IsActiveAndEnabled()) out.push_back(e.element);
+        if ((e.kinds & detail::kKindLayoutElement) && e.component->IsActiveAndEnabled())
+            out.push_back(e.element);
 }
 
 // Controllers with whether each is a self controller (those run first).
@@ -58,7 +59,8 @@ bool HasActive(GameObject* g, bool groupsOnly) {
 
 int Depth(Transform* t) {
     int d = 0;
-    for (Transform* p = t->Parent(); p; p = p->Parent()) ++d;
+    for (Transform* p = t->Parent(); p; p = p->Parent())
+        ++d;
     return d;
 }
 
@@ -71,8 +73,10 @@ void Calculate(RectTransform* rect, Fn&& fn) {
     ActiveElements(g, elements);
     const bool hasGroup = (detail::UIKinds(g) & detail::kKindLayoutGroup) != 0;
     if (elements.empty() && !hasGroup) return;
-    for (int i = 0; i < rect->ChildCount(); ++i) Calculate(AsRectTransform(rect->GetChild(i)), fn);
-    for (ILayoutElement* e : elements) fn(e);
+    for (int i = 0; i < rect->ChildCount(); ++i)
+        Calculate(AsRectTransform(rect->GetChild(i)), fn);
+    for (ILayoutElement* e : elements)
+        fn(e);
 }
 
 // Top-down: a node's own size first (self controllers), then what it does to its children.
@@ -89,7 +93,8 @@ void Control(RectTransform* rect, Fn&& fn) {
     for (auto& [c, self] : controllers)
         if (!self) fn(c);
     if (!guard) return;
-    for (int i = 0; i < rect->ChildCount(); ++i) Control(AsRectTransform(rect->GetChild(i)), fn);
+    for (int i = 0; i < rect->ChildCount(); ++i)
+        Control(AsRectTransform(rect->GetChild(i)), fn);
 }
 
 void Rebuild(RectTransform* root) {
@@ -171,7 +176,8 @@ void LayoutRebuilder::PerformUpdate() {
         if (RectTransform* rt = r.Get()) order.emplace_back(Depth(rt), rt);
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Ref<RectTransform>> guarded;
-    for (auto& o : order) guarded.emplace_back(o.second);
+    for (auto& o : order)
+        guarded.emplace_back(o.second);
     for (auto& r : guarded)
         if (RectTransform* rt = r.Get()) Rebuild(rt);
 
@@ -184,8 +190,12 @@ void LayoutRebuilder::PerformUpdate() {
     s.nextFrame.clear();
 }
 
-bool LayoutRebuilder::IsRebuildingLayout() { return State().rebuilding; }
+bool LayoutRebuilder::IsRebuildingLayout() {
+    return State().rebuilding;
+}
 
-std::size_t LayoutRebuilder::PendingCount() { return State().pending.size(); }
+std::size_t LayoutRebuilder::PendingCount() {
+    return State().pending.size();
+}
 
 }  // namespace engine::ui

@@ -35,15 +35,18 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
 }
 
 float LayoutUtility::GetPreferredWidth(const RectTransform* r) {
-    return std::max(GetMinWidth(r), GetLayoutProperty(r, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f));
+    return std::max(GetMinWidth(r), GetLayoutProperty(
+                                        r, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f));
 }
 
 float LayoutUtility::GetPreferredHeight(const RectTransform* r) {
     return std::max(GetMinHeight(r),
-                    GetLayoutProperty(r, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f));
+                    GetLayoutProperty(
+                        r, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f));
 }
 
-void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred,
+                             float& flexible) {
     min = preferred = flexible = 0.0f;
     if (!rect) return;
     // The same rule as GetLayoutProperty, for the three values at once.
@@ -54,7 +57,8 @@ void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, fl
         if (!(entry.kinds & detail::kKindLayoutElement) || !entry.component->IsActiveAndEnabled()) continue;
         const ILayoutElement* e = entry.element;
         const int priority = e->LayoutPriority();
-        const float v[3] = {axis == 0 ? e->MinWidth() : e->MinHeight(), axis == 0 ? e->PreferredWidth() : e->PreferredHeight(),
+        const float v[3] = {axis == 0 ? e->MinWidth() : e->MinHeight(),
+                            axis == 0 ? e->PreferredWidth() : e->PreferredHeight(),
                             axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight()};
         for (int k = 0; k < 3; ++k) {
             if (priority < best[k] || v[k] < 0.0f) continue;

@@ -17,17 +17,30 @@ public:
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetFlexibleSize(const RectTransform* rect, int axis);
 
-    static float GetMinWidth(const RectTransform* r) { return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f); }
+    static float GetMinWidth(const RectTransform* r) {
+        return GetLayoutProperty(
+            r, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f);
+    }
     static float GetPreferredWidth(const RectTransform* r);
-    static float GetFlexibleWidth(const RectTransform* r) { return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f); }
-    static float GetMinHeight(const RectTransform* r) { return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f); }
+    static float GetFlexibleWidth(const RectTransform* r) {
+        return GetLayoutProperty(
+            r, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f);
+    }
+    static float GetMinHeight(const RectTransform* r) {
+        return GetLayoutProperty(
+            r, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    }
     static float GetPreferredHeight(const RectTransform* r);
-    static float GetFlexibleHeight(const RectTransform* r) { return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f); }
+    static float GetFlexibleHeight(const RectTransform* r) {
+        return GetLayoutProperty(
+            r, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    }
 
     // Minimum, preferred and flexible size on one axis in one pass over the elements.
     static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
 
-    static float GetLayoutProperty(const RectTransform* rect, const std::function<float(const ILayoutElement&)>& property,
+    static float GetLayoutProperty(const RectTransform* rect,
+                                   const std::function<float(const ILayoutElement&)>& property,
                                    float defaultValue);
 };
 

@@ -15,7 +15,9 @@ public:
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& r);
 
-    std::shared_ptr<Texture2D> MainTexture() const override { return texture_ ? texture_ : Texture2D::White(); }
+    std::shared_ptr<Texture2D> MainTexture() const override {
+        return texture_ ? texture_ : Texture2D::White();
+    }
     void SetNativeSize() override;
 
 protected:

@@ -16,8 +16,10 @@ std::vector<IRaycaster*>& List() {
 int TreeOrder(const GameObject* a, const GameObject* b) {
     if (a == b) return 0;
     std::vector<const GameObject*> pa, pb;
-    for (const GameObject* g = a; g; g = g->Parent()) pa.push_back(g);
-    for (const GameObject* g = b; g; g = g->Parent()) pb.push_back(g);
+    for (const GameObject* g = a; g; g = g->Parent())
+        pa.push_back(g);
+    for (const GameObject* g = b; g; g = g->Parent())
+        pb.push_back(g);
     if (pa.back() != pb.back()) return 0;
     std::size_t i = pa.size(), j = pb.size();
     while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) {
@@ -42,7 +44,9 @@ void RaycasterManager::Remove(IRaycaster* raycaster) {
     l.erase(std::remove(l.begin(), l.end(), raycaster), l.end());
 }
 
-const std::vector<IRaycaster*>& RaycasterManager::All() { return List(); }
+const std::vector<IRaycaster*>& RaycasterManager::All() {
+    return List();
+}
 
 bool RaycastComparer(const RaycastResult& a, const RaycastResult& b) {
     if (a.module != b.module && a.module && b.module) {

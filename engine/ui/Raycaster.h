@@ -16,7 +16,6 @@ class Camera;
 
 namespace engine::ui {
 
-
 class IRaycaster {
 public:
     virtual ~IRaycaster() = default;

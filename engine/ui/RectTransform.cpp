@@ -18,14 +18,20 @@ void RectTransform::Awake() {
     Recalculate();
 }
 
-void RectTransform::OnEnable() { NotifyParentLayout(Parent()); }
-void RectTransform::OnDisable() { NotifyParentLayout(Parent()); }
+void RectTransform::OnEnable() {
+    NotifyParentLayout(Parent());
+}
+void RectTransform::OnDisable() {
+    NotifyParentLayout(Parent());
+}
 
 void RectTransform::NotifyParentLayout(Transform* parent) {
     if (auto* p = AsRectTransform(parent)) LayoutRebuilder::MarkLayoutForRebuild(p);
 }
 
-RectTransform* RectTransform::ParentRect() const { return AsRectTransform(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    return AsRectTransform(Parent());
+}
 
 void RectTransform::ParentSpace(Vector2& parentMin, Vector2& parentSize) const {
     if (RectTransform* p = ParentRect()) {
@@ -77,13 +83,16 @@ void RectTransform::Recalculate() {
 
     if (!rectChanged) return;
     Ref<RectTransform> guard(this);
-    UIBehaviour::ForEach(GetGameObject(), false, [](UIBehaviour* b) { b->OnRectTransformDimensionsChange(); });
+    UIBehaviour::ForEach(GetGameObject(), false,
+                         [](UIBehaviour* b) { b->OnRectTransformDimensionsChange(); });
     if (!guard) return;
     for (int i = 0; i < ChildCount(); ++i)
         if (auto* child = AsRectTransform(GetChild(i))) child->Recalculate();
 }
 
-void RectTransform::ForceUpdateRectTransforms() { Recalculate(); }
+void RectTransform::ForceUpdateRectTransforms() {
+    Recalculate();
+}
 
 void RectTransform::OnTransformChanged() {
     if (recalculating_) return;
@@ -129,7 +138,8 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Recalculate();
 }
 
-void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta) {
+void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
+                                 Vector2 sizeDelta) {
     EnsureUpToDate();
     if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && anchoredPosition == anchoredPosition_ &&
         sizeDelta == sizeDelta_)
@@ -159,7 +169,9 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Recalculate();
 }
 
-Vector3 RectTransform::AnchoredPosition3D() const { return Vector3(AnchoredPosition(), LocalPosition().z); }
+Vector3 RectTransform::AnchoredPosition3D() const {
+    return Vector3(AnchoredPosition(), LocalPosition().z);
+}
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     SetAnchoredPosition(Vector2(v));
@@ -173,7 +185,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Recalculate();
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - sizeDelta_ * pivot_;
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
@@ -182,7 +196,9 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Recalculate();
 }
 
-Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vector2(1.0f) - pivot_); }
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + sizeDelta_ * (Vector2(1.0f) - pivot_);
+}
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
@@ -207,7 +223,8 @@ void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     GetLocalCorners(corners);
     const Matrix4x4& m = LocalToWorldMatrix();
-    for (auto& c : corners) c = Vector3(m * Vector4(c, 1.0f));
+    for (auto& c : corners)
+        c = Vector3(m * Vector4(c, 1.0f));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

@@ -54,6 +54,8 @@ Vector2 RectTransformUtility::WorldToLocalPoint(const RectTransform* rect, Vecto
     return Vector2(rect->InverseTransformPoint(worldPoint));
 }
 
-Rect RectTransformUtility::PixelAdjustRect(const RectTransform* rect) { return detail::WorldRectOf(rect); }
+Rect RectTransformUtility::PixelAdjustRect(const RectTransform* rect) {
+    return detail::WorldRectOf(rect);
+}
 
 }  // namespace engine::ui

@@ -16,7 +16,9 @@ namespace {
 constexpr float kTolerance = 0.001f;
 }  // namespace
 
-bool ScrollRect::IsActive() const { return UIBehaviour::IsActive() && content_.Get() != nullptr; }
+bool ScrollRect::IsActive() const {
+    return UIBehaviour::IsActive() && content_.Get() != nullptr;
+}
 
 RectTransform* ScrollRect::ViewRect() const {
     RectTransform* v = viewport_.Get();
@@ -48,15 +50,16 @@ void ScrollRect::SetScrollbar(int axis, Scrollbar* s) {
     scrollbars_[axis] = s;
     scrollbarTokens_[axis] = 0;
     if (s && IsActiveAndEnabled())
-        scrollbarTokens_[axis] = s->OnValueChanged().Subscribe(this, [this, axis](float v) { SetNormalizedPositionOnAxis(v, axis); });
+        scrollbarTokens_[axis] = s->OnValueChanged().Subscribe(
+            this, [this, axis](float v) { SetNormalizedPositionOnAxis(v, axis); });
     SetDirty();
 }
 
 void ScrollRect::OnEnable() {
     for (int axis = 0; axis < 2; ++axis)
         if (Scrollbar* s = scrollbars_[axis].Get(); s && scrollbarTokens_[axis] == 0)
-            scrollbarTokens_[axis] =
-                s->OnValueChanged().Subscribe(this, [this, axis](float v) { SetNormalizedPositionOnAxis(v, axis); });
+            scrollbarTokens_[axis] = s->OnValueChanged().Subscribe(
+                this, [this, axis](float v) { SetNormalizedPositionOnAxis(v, axis); });
     LayoutRebuilder::RegisterCanvasElementForLayoutRebuild(this, this);
     SetDirty();
 }
@@ -121,7 +124,8 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
 void ScrollRect::OnDrag(PointerEventData& data) {
     if (!dragging_ || data.button != InputButton::Left || !IsActive()) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), data.position, data.pressEventCamera, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), data.position,
+                                                                  data.pressEventCamera, local))
         return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
@@ -135,7 +139,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnScroll(PointerEventData& data) { HandleScroll(data); }
+void ScrollRect::OnScroll(PointerEventData& data) {
+    HandleScroll(data);
+}
 
 void ScrollRect::HandleScroll(const PointerEventData& data) {
     if (!IsActive()) return;
@@ -153,7 +159,8 @@ void ScrollRect::HandleScroll(const PointerEventData& data) {
     }
     if (data.IsScrolling()) scrolling_ = true;
     Vector2 position = content_->AnchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->AnchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->AnchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -181,8 +188,8 @@ void ScrollRect::LateUpdate() {
                 if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
                     float speed = velocity_[axis];
                     const float smoothTime = scrolling_ ? elasticity_ * 3.0f : elasticity_;
-                    position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime,
-                                                       Mathf::Infinity, dt);
+                    position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                       smoothTime, Mathf::Infinity, dt);
                     if (std::abs(speed) < 1.0f) speed = 0.0f;
                     velocity_[axis] = speed;
                 } else if (inertia_) {
@@ -263,15 +270,19 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         mn.x += delta.x;
         mx.x += delta.x;
         const float maxOffset = viewBounds_.max().x - mx.x, minOffset = viewBounds_.min().x - mn.x;
-        if (minOffset < -kTolerance) offset.x = minOffset;
-        else if (maxOffset > kTolerance) offset.x = maxOffset;
+        if (minOffset < -kTolerance)
+            offset.x = minOffset;
+        else if (maxOffset > kTolerance)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         mn.y += delta.y;
         mx.y += delta.y;
         const float maxOffset = viewBounds_.max().y - mx.y, minOffset = viewBounds_.min().y - mn.y;
-        if (maxOffset > kTolerance) offset.y = maxOffset;
-        else if (minOffset < -kTolerance) offset.y = minOffset;
+        if (maxOffset > kTolerance)
+            offset.y = maxOffset;
+        else if (minOffset < -kTolerance)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -323,9 +334,10 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
         Scrollbar* bar = scrollbars_[axis].Get();
         if (!bar) continue;
         const float content = contentBounds_.size()[axis];
-        const float size = content > 0.0f
-                               ? std::clamp((viewBounds_.size()[axis] - std::abs(offset[axis])) / content, 0.0f, 1.0f)
-                               : 1.0f;
+        const float size =
+            content > 0.0f
+                ? std::clamp((viewBounds_.size()[axis] - std::abs(offset[axis])) / content, 0.0f, 1.0f)
+                : 1.0f;
         bar->SetSize(size);
         bar->SetValueWithoutNotify(axis == 0 ? HorizontalNormalizedPosition() : VerticalNormalizedPosition());
     }
@@ -345,11 +357,14 @@ void ScrollRect::SetLayoutHorizontal() {
     // With expanding visibility the viewport takes the room of a hidden scrollbar.
     RectTransform* view = viewport_.Get();
     if (!view) return;
-    const bool expandH = visibility_[0] == ScrollbarVisibility::AutoHideAndExpandViewport && scrollbars_[0].Get();
-    const bool expandV = visibility_[1] == ScrollbarVisibility::AutoHideAndExpandViewport && scrollbars_[1].Get();
+    const bool expandH =
+        visibility_[0] == ScrollbarVisibility::AutoHideAndExpandViewport && scrollbars_[0].Get();
+    const bool expandV =
+        visibility_[1] == ScrollbarVisibility::AutoHideAndExpandViewport && scrollbars_[1].Get();
     if (!expandH && !expandV) return;
-    tracker_.Add(view, DrivenAnchorMinX | DrivenAnchorMinY | DrivenAnchorMaxX | DrivenAnchorMaxY | DrivenSizeDeltaX |
-                           DrivenSizeDeltaY | DrivenAnchoredPositionX | DrivenAnchoredPositionY);
+    tracker_.Add(view, DrivenAnchorMinX | DrivenAnchorMinY | DrivenAnchorMaxX | DrivenAnchorMaxY |
+                           DrivenSizeDeltaX | DrivenSizeDeltaY | DrivenAnchoredPositionX |
+                           DrivenAnchoredPositionY);
     view->SetPlacement(Vector2(0.0f), Vector2(1.0f), Vector2(0.0f), Vector2(0.0f));
     if (content_) LayoutRebuilder::ForceRebuildLayoutImmediate(content_.Get());
     UpdateBounds();
@@ -363,6 +378,8 @@ void ScrollRect::SetLayoutHorizontal() {
     view->SetOffsetMax(Vector2(-inset.x, 0.0f));
 }
 
-void ScrollRect::SetLayoutVertical() { UpdateBounds(); }
+void ScrollRect::SetLayoutVertical() {
+    UpdateBounds();
+}
 
 }  // namespace engine::ui

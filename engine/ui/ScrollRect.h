@@ -62,9 +62,15 @@ public:
     ScrollbarVisibility VerticalScrollbarVisibility() const { return visibility_[1]; }
     void SetVerticalScrollbarVisibility(ScrollbarVisibility v);
     float HorizontalScrollbarSpacing() const { return spacing_[0]; }
-    void SetHorizontalScrollbarSpacing(float v) { spacing_[0] = v; SetDirty(); }
+    void SetHorizontalScrollbarSpacing(float v) {
+        spacing_[0] = v;
+        SetDirty();
+    }
     float VerticalScrollbarSpacing() const { return spacing_[1]; }
-    void SetVerticalScrollbarSpacing(float v) { spacing_[1] = v; SetDirty(); }
+    void SetVerticalScrollbarSpacing(float v) {
+        spacing_[1] = v;
+        SetDirty();
+    }
     // Raised with the normalized position whenever the content or the bounds changed.
     Event<Vector2>& OnValueChanged() { return onValueChanged_; }
 

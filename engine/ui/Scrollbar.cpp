@@ -75,12 +75,14 @@ void Scrollbar::UpdateDrag(const PointerEventData& data) {
     RectTransform* container = handle ? handle->ParentRect() : nullptr;
     if (!container) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(container, data.position, data.pressEventCamera, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(container, data.position,
+                                                                  data.pressEventCamera, local))
         return;
     const int axis = Axis();
     const Rect r = container->GetRect();
     // Where the handle's lower corner would be for the pointer, from the container's corner.
-    const Vector2 corner = local - offset_ - r.position() - (handle->GetRect().size() - handle->SizeDelta()) * 0.5f;
+    const Vector2 corner =
+        local - offset_ - r.position() - (handle->GetRect().size() - handle->SizeDelta()) * 0.5f;
     const float remaining = r.size()[axis] * (1.0f - size_);
     if (remaining <= 0.0f) return;
     const float v = std::clamp(corner[axis] / remaining, 0.0f, 1.0f);
@@ -91,11 +93,13 @@ void Scrollbar::OnPointerDown(PointerEventData& data) {
     if (!MayDrag(data)) return;
     Selectable::OnPointerDown(data);
     RectTransform* handle = handleRect_.Get();
-    if (!handle || RectTransformUtility::RectangleContainsScreenPoint(handle, data.position, data.pressEventCamera))
+    if (!handle ||
+        RectTransformUtility::RectangleContainsScreenPoint(handle, data.position, data.pressEventCamera))
         return;
     // Beside the handle: one page towards the pointer.
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.position, data.pressEventCamera, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.position,
+                                                                  data.pressEventCamera, local))
         return;
     const int axis = Axis();
     const float side = local[axis] < handle->GetRect().center()[axis] ? -1.0f : 1.0f;
@@ -107,9 +111,11 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
     if (!MayDrag(data)) return;
     offset_ = Vector2(0.0f);
     RectTransform* handle = handleRect_.Get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, data.pressPosition, data.pressEventCamera)) {
+    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, data.pressPosition,
+                                                                     data.pressEventCamera)) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.pressPosition, data.pressEventCamera, local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.pressPosition,
+                                                                     data.pressEventCamera, local))
             offset_ = local - handle->GetRect().center();
     }
 }

@@ -37,8 +37,12 @@ public:
     void OnRectTransformDimensionsChange() override { UpdateVisuals(); }
 
 private:
-    int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool Reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    int Axis() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reverse() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
     bool MayDrag(const PointerEventData& data) const;
     void Set(float v, bool sendCallback);
     void UpdateVisuals();

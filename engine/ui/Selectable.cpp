@@ -44,7 +44,8 @@ void Selectable::SetInteractable(bool v) {
     if (v == interactable_) return;
     interactable_ = v;
     if (!v) {
-        if (EventSystem* es = EventSystem::Current(); es && es->CurrentSelectedGameObject() == GetGameObject())
+        if (EventSystem* es = EventSystem::Current();
+            es && es->CurrentSelectedGameObject() == GetGameObject())
             es->SetSelectedGameObject(nullptr);
     }
     EvaluateAndTransitionToSelectionState();
@@ -80,7 +81,9 @@ void Selectable::SetScaleTarget(Transform* t) {
     baseScaleKnown_ = false;
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && groupsAllow_; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && groupsAllow_;
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -140,21 +143,41 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         if (!g) return;
         Color c;
         switch (state) {
-            case SelectionState::Normal: c = colors_.normalColor; break;
-            case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-            case SelectionState::Pressed: c = colors_.pressedColor; break;
-            case SelectionState::Selected: c = colors_.selectedColor; break;
-            case SelectionState::Disabled: c = colors_.disabledColor; break;
+            case SelectionState::Normal:
+                c = colors_.normalColor;
+                break;
+            case SelectionState::Highlighted:
+                c = colors_.highlightedColor;
+                break;
+            case SelectionState::Pressed:
+                c = colors_.pressedColor;
+                break;
+            case SelectionState::Selected:
+                c = colors_.selectedColor;
+                break;
+            case SelectionState::Disabled:
+                c = colors_.disabledColor;
+                break;
         }
         g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
     } else if (transition_ == Transition::Scale) {
         float f = 1.0f;
         switch (state) {
-            case SelectionState::Normal: f = scales_.normalScale; break;
-            case SelectionState::Highlighted: f = scales_.highlightedScale; break;
-            case SelectionState::Pressed: f = scales_.pressedScale; break;
-            case SelectionState::Selected: f = scales_.selectedScale; break;
-            case SelectionState::Disabled: f = scales_.disabledScale; break;
+            case SelectionState::Normal:
+                f = scales_.normalScale;
+                break;
+            case SelectionState::Highlighted:
+                f = scales_.highlightedScale;
+                break;
+            case SelectionState::Pressed:
+                f = scales_.pressedScale;
+                break;
+            case SelectionState::Selected:
+                f = scales_.selectedScale;
+                break;
+            case SelectionState::Disabled:
+                f = scales_.disabledScale;
+                break;
         }
         StartScale(f, instant);
     }
@@ -177,14 +200,15 @@ void Selectable::StartScale(float factor, bool instant) {
     const Vector3 from = t->LocalScale();
     const float duration = scales_.duration;
     float elapsed = 0.0f;
-    detail::UIAnimations::Start(this, &kScaleChannel, [ref, from, target, duration, elapsed](float, float udt) mutable {
-        Transform* tr = ref.Get();
-        if (!tr) return false;
-        elapsed += udt;
-        const float k = std::min(1.0f, elapsed / duration);
-        tr->SetLocalScale(from + (target - from) * k);
-        return k < 1.0f;
-    });
+    detail::UIAnimations::Start(this, &kScaleChannel,
+                                [ref, from, target, duration, elapsed](float, float udt) mutable {
+                                    Transform* tr = ref.Get();
+                                    if (!tr) return false;
+                                    elapsed += udt;
+                                    const float k = std::min(1.0f, elapsed / duration);
+                                    tr->SetLocalScale(from + (target - from) * k);
+                                    return k < 1.0f;
+                                });
 }
 
 }  // namespace engine::ui

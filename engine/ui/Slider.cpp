@@ -50,14 +50,18 @@ float Slider::ClampValue(float v) const {
     return c;
 }
 
-float Slider::Value() const { return wholeNumbers_ ? std::round(value_) : value_; }
+float Slider::Value() const {
+    return wholeNumbers_ ? std::round(value_) : value_;
+}
 
 float Slider::NormalizedValue() const {
     if (std::abs(maxValue_ - minValue_) < 1e-6f) return 0.0f;
     return std::clamp((Value() - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(minValue_ + (maxValue_ - minValue_) * v); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(minValue_ + (maxValue_ - minValue_) * v);
+}
 
 void Slider::Set(float v, bool sendCallback) {
     const float c = ClampValue(v);
@@ -108,7 +112,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     const Rect r = clickRect->GetRect();
     if (r.size()[axis] <= 0.0f) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, data.position, data.pressEventCamera, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, data.position,
+                                                                  data.pressEventCamera, local))
         return;
     local -= r.position();
     const float v = std::clamp((local - offset_)[axis] / r.size()[axis], 0.0f, 1.0f);
@@ -120,10 +125,12 @@ void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
     offset_ = Vector2(0.0f);
     RectTransform* handle = handleRect_.Get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, data.position, data.enterEventCamera)) {
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(handle, data.position, data.enterEventCamera)) {
         // Grabbing the handle keeps it where it was grabbed instead of jumping to the pointer.
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.position, data.pressEventCamera, local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.position,
+                                                                     data.pressEventCamera, local))
             offset_ = local;
     } else {
         UpdateDrag(data);

@@ -19,7 +19,9 @@ void Text::SetText(const std::string& text) {
     Changed();
 }
 
-std::shared_ptr<Font> Text::GetFont() const { return font_ ? font_ : Font::Default(); }
+std::shared_ptr<Font> Text::GetFont() const {
+    return font_ ? font_ : Font::Default();
+}
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     if (font == font_) return;
@@ -94,9 +96,13 @@ detail::TextSettings Text::Settings(Vector2 extents) const {
     return s;
 }
 
-std::shared_ptr<Texture2D> Text::MainTexture() const { return GetFont()->FirstPage(); }
+std::shared_ptr<Texture2D> Text::MainTexture() const {
+    return GetFont()->FirstPage();
+}
 
-bool Text::MeshStale() const { return layoutScale_ != PixelsPerUnit(); }
+bool Text::MeshStale() const {
+    return layoutScale_ != PixelsPerUnit();
+}
 
 const detail::TextLayout& Text::Layout() {
     GetMesh();

@@ -80,8 +80,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     for (auto& r : list) {
         Toggle* t = r.Get();
         if (!t || t == toggle) continue;
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -109,8 +111,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     std::vector<Ref<Toggle>> list = toggles_;
     for (auto& r : list)
         if (Toggle* t = r.Get()) {
-            if (sendCallback) t->SetIsOn(false);
-            else t->SetIsOnWithoutNotify(false);
+            if (sendCallback)
+                t->SetIsOn(false);
+            else
+                t->SetIsOnWithoutNotify(false);
         }
     allowSwitchOff_ = old;
 }
@@ -119,7 +123,8 @@ void ToggleGroup::EnsureValidState() {
     if (!allowSwitchOff_ && !AnyTogglesOn() && !toggles_.empty())
         if (Toggle* first = toggles_.front().Get()) first->SetIsOn(true);
     auto active = ActiveToggles();
-    for (std::size_t i = 1; i < active.size(); ++i) active[i]->SetIsOn(false);
+    for (std::size_t i = 1; i < active.size(); ++i)
+        active[i]->SetIsOn(false);
 }
 
 }  // namespace engine::ui

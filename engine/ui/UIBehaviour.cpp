@@ -13,10 +13,12 @@ void Collect(GameObject* g, bool recursive, std::vector<Ref<UIBehaviour>>& out) 
     if (detail::UIKinds(g) & detail::kKindBehaviour) {
         std::vector<detail::UIComponentEntry> scratch;
         for (const auto& e : detail::UIComponents(g, scratch))
-            if ((e.kinds & detail::kKindBehaviour) && e.behaviour->IsActiveAndEnabled()) out.emplace_back(e.behaviour);
+            if ((e.kinds & detail::kKindBehaviour) && e.behaviour->IsActiveAndEnabled())
+                out.emplace_back(e.behaviour);
     }
     if (!recursive) return;
-    for (const auto& child : g->Children()) Collect(child.get(), true, out);
+    for (const auto& child : g->Children())
+        Collect(child.get(), true, out);
 }
 }  // namespace
 

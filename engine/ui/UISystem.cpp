@@ -44,7 +44,8 @@ void UISystem::FillScreenMesh(ScreenMesh& mesh) {
     for (const CanvasDrawList& list : BuildDrawLists()) {
         if (list.mode == RenderMode::WorldSpace) {
             if (!warnedWorldSpace_)
-                Log::Warning("UI: world-space canvases are laid out and hit, but not drawn by the renderer yet");
+                Log::Warning(
+                    "UI: world-space canvases are laid out and hit, but not drawn by the renderer yet");
             warnedWorldSpace_ = true;
             continue;
         }
@@ -52,16 +53,21 @@ void UISystem::FillScreenMesh(ScreenMesh& mesh) {
         const auto indexBase = static_cast<std::uint32_t>(mesh.indices.size());
         for (const UIVertex& v : list.vertices)
             mesh.vertices.push_back(ScreenVertex{Vector2(v.position), v.uv, v.color});
-        for (std::uint32_t i : list.indices) mesh.indices.push_back(base + i);
+        for (std::uint32_t i : list.indices)
+            mesh.indices.push_back(base + i);
         for (const UIDrawCommand& c : list.commands)
             mesh.runs.push_back(ScreenMeshRun{c.texture.get(), indexBase + c.firstIndex, c.indexCount,
                                               c.clipped ? c.clipRect : Rect()});
     }
 }
 
-void UISystem::OnAnimate(float) { detail::UIAnimations::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void UISystem::OnAnimate(float) {
+    detail::UIAnimations::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
-void UISystem::OnRender() { Canvas::ForceUpdateCanvases(); }
+void UISystem::OnRender() {
+    Canvas::ForceUpdateCanvases();
+}
 
 const std::vector<CanvasDrawList>& UISystem::BuildDrawLists() {
     Canvas::ForceUpdateCanvases();

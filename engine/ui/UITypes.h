@@ -45,8 +45,12 @@ enum class TextAnchor {
 };
 
 // 0, 0.5 or 1 along x (left to right) for an anchor.
-inline float HorizontalFraction(TextAnchor a) { return (static_cast<int>(a) % 3) * 0.5f; }
+inline float HorizontalFraction(TextAnchor a) {
+    return (static_cast<int>(a) % 3) * 0.5f;
+}
 // 0, 0.5 or 1 from the top (upper = 0) for an anchor.
-inline float VerticalFractionFromTop(TextAnchor a) { return (static_cast<int>(a) / 3) * 0.5f; }
+inline float VerticalFractionFromTop(TextAnchor a) {
+    return (static_cast<int>(a) / 3) * 0.5f;
+}
 
 }  // namespace engine::ui

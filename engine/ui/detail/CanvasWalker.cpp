@@ -30,7 +30,8 @@ void ApplyGroups(const std::vector<UIComponentEntry>& entries, WalkState& state)
 
 bool HasMask(const std::vector<UIComponentEntry>& entries) {
     for (const UIComponentEntry& e : entries)
-        if ((e.kinds & (kKindMask | kKindRectMask)) && static_cast<Behaviour*>(e.component)->Enabled()) return true;
+        if ((e.kinds & (kKindMask | kKindRectMask)) && static_cast<Behaviour*>(e.component)->Enabled())
+            return true;
     return false;
 }
 
@@ -58,7 +59,8 @@ Canvas* FirstCanvas(const std::vector<UIComponentEntry>& entries) {
     return nullptr;
 }
 
-void Walk(GameObject* g, bool isStart, WalkState state, const CanvasFilter& skip, const GraphicVisitor& visit) {
+void Walk(GameObject* g, bool isStart, WalkState state, const CanvasFilter& skip,
+          const GraphicVisitor& visit) {
     if (!g->ActiveInHierarchy()) return;
     std::vector<UIComponentEntry> scratch;
     // Visitors only read the tree, so the cached list stays as it is during the visit.
@@ -85,13 +87,15 @@ void Walk(GameObject* g, bool isStart, WalkState state, const CanvasFilter& skip
 
 }  // namespace
 
-void WalkGraphics(GameObject* start, const WalkState& initial, const CanvasFilter& skip, const GraphicVisitor& visit) {
+void WalkGraphics(GameObject* start, const WalkState& initial, const CanvasFilter& skip,
+                  const GraphicVisitor& visit) {
     if (start) Walk(start, true, initial, skip, visit);
 }
 
 WalkState StateAbove(GameObject* object) {
     std::vector<GameObject*> chain;
-    for (GameObject* p = object ? object->Parent() : nullptr; p; p = p->Parent()) chain.push_back(p);
+    for (GameObject* p = object ? object->Parent() : nullptr; p; p = p->Parent())
+        chain.push_back(p);
     WalkState state;
     std::vector<UIComponentEntry> scratch;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

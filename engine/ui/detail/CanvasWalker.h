@@ -23,7 +23,7 @@ struct WalkState {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;               // world-space x/y: screen pixels in screen-space canvases
+    Rect clip;                // world-space x/y: screen pixels in screen-space canvases
     Canvas* layer = nullptr;  // the canvas whose layer draws this subtree
 };
 

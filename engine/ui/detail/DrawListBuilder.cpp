@@ -72,9 +72,11 @@ struct Builder {
             std::shared_ptr<Texture2D> tex = section.texture ? section.texture : graphic->MainTexture();
             const std::uint32_t first = static_cast<std::uint32_t>(list.indices.size());
             for (std::uint32_t i = 0; i < section.indexCount; ++i)
-                list.indices.push_back(static_cast<std::uint32_t>(base) + mesh.indices[section.firstIndex + i]);
+                list.indices.push_back(static_cast<std::uint32_t>(base) +
+                                       mesh.indices[section.firstIndex + i]);
             UIDrawCommand* last = list.commands.empty() ? nullptr : &list.commands.back();
-            if (last && last->texture == tex && last->clipped == scissor && (!scissor || last->clipRect == state.clip)) {
+            if (last && last->texture == tex && last->clipped == scissor &&
+                (!scissor || last->clipRect == state.clip)) {
                 last->indexCount += section.indexCount;
             } else {
                 UIDrawCommand cmd;

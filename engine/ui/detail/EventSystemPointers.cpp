@@ -29,7 +29,8 @@ bool ShouldStartDrag(const PointerEventData& d, int threshold) {
 
 void RemoveHovered(PointerEventData& d, GameObject* g) {
     auto& h = d.hovered;
-    h.erase(std::remove_if(h.begin(), h.end(), [g](const Ref<GameObject>& r) { return r.Get() == g || !r.Get(); }),
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [g](const Ref<GameObject>& r) { return r.Get() == g || !r.Get(); }),
             h.end());
 }
 }  // namespace
@@ -46,12 +47,15 @@ void EventSystem::EnterExit(PointerEventData& d, GameObject* newEnter) {
         // Deepest first, so a child is left before its parent.
         auto depth = [](const Ref<GameObject>& r) {
             int n = 0;
-            for (const GameObject* g = r.Get(); g; g = g->Parent()) ++n;
+            for (const GameObject* g = r.Get(); g; g = g->Parent())
+                ++n;
             return n;
         };
-        std::stable_sort(leaving.begin(), leaving.end(), [&](auto& a, auto& b) { return depth(a) > depth(b); });
+        std::stable_sort(leaving.begin(), leaving.end(),
+                         [&](auto& a, auto& b) { return depth(a) > depth(b); });
         for (auto& r : leaving)
-            ExecuteEvents::Execute<IPointerExitHandler>(r.Get(), [&](IPointerExitHandler* h) { h->OnPointerExit(d); });
+            ExecuteEvents::Execute<IPointerExitHandler>(r.Get(),
+                                                        [&](IPointerExitHandler* h) { h->OnPointerExit(d); });
         if (!newEnter) {
             d.pointerEnter.Reset();
             return;
@@ -62,18 +66,22 @@ void EventSystem::EnterExit(PointerEventData& d, GameObject* newEnter) {
     GameObject* common = CommonRoot(d.pointerEnter.Get(), newEnter);
     // Leave the old chain up to the shared ancestor, then enter the new chain below it.
     std::vector<Ref<GameObject>> exits;
-    for (GameObject* t = d.pointerEnter.Get(); t && t != common; t = t->Parent()) exits.emplace_back(t);
+    for (GameObject* t = d.pointerEnter.Get(); t && t != common; t = t->Parent())
+        exits.emplace_back(t);
     for (auto& r : exits) {
-        ExecuteEvents::Execute<IPointerExitHandler>(r.Get(), [&](IPointerExitHandler* h) { h->OnPointerExit(d); });
+        ExecuteEvents::Execute<IPointerExitHandler>(r.Get(),
+                                                    [&](IPointerExitHandler* h) { h->OnPointerExit(d); });
         RemoveHovered(d, r.Get());
     }
     d.pointerEnter = target;
     if (!target) return;
     std::vector<Ref<GameObject>> enters;
-    for (GameObject* t = target.Get(); t && t != common; t = t->Parent()) enters.emplace_back(t);
+    for (GameObject* t = target.Get(); t && t != common; t = t->Parent())
+        enters.emplace_back(t);
     for (auto& r : enters) {
         if (!r.Get()) continue;
-        ExecuteEvents::Execute<IPointerEnterHandler>(r.Get(), [&](IPointerEnterHandler* h) { h->OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(r.Get(),
+                                                     [&](IPointerEnterHandler* h) { h->OnPointerEnter(d); });
         d.hovered.push_back(r);
     }
 }
@@ -92,8 +100,10 @@ void EventSystem::Press(PointerEventData& d) {
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
 
     const double now = Time::UnscaledTime();
-    if (pressed && pressed.Get() == d.lastPress.Get() && now - d.clickTime < kMultiClickTime) ++d.clickCount;
-    else d.clickCount = 1;
+    if (pressed && pressed.Get() == d.lastPress.Get() && now - d.clickTime < kMultiClickTime)
+        ++d.clickCount;
+    else
+        d.clickCount = 1;
     d.clickTime = now;
 
     d.pointerPress = pressed;
@@ -109,13 +119,15 @@ void EventSystem::Press(PointerEventData& d) {
 void EventSystem::Drag(PointerEventData& d) {
     if (!d.IsPointerMoving() || !d.pointerDrag.Get()) return;
     if (!d.dragging && ShouldStartDrag(d, dragThreshold_)) {
-        ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(), [&](IBeginDragHandler* h) { h->OnBeginDrag(d); });
+        ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(),
+                                                  [&](IBeginDragHandler* h) { h->OnBeginDrag(d); });
         d.dragging = true;
     }
     if (!d.dragging) return;
     // A drag that began on something other than the pressed object ends that press.
     if (d.pointerPress.Get() && d.pointerPress.Get() != d.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(),
+                                                  [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
         d.eligibleForClick = false;
         d.pointerPress.Reset();
         d.rawPointerPress.Reset();
@@ -126,10 +138,12 @@ void EventSystem::Drag(PointerEventData& d) {
 void EventSystem::Release(PointerEventData& d, bool canceled) {
     GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
     Ref<GameObject> pressed = d.pointerPress;
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed.Get(),
+                                              [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!canceled && pressed.Get() && pressed.Get() == clickHandler && d.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed.Get(), [&](IPointerClickHandler* h) { h->OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(pressed.Get(),
+                                                     [&](IPointerClickHandler* h) { h->OnPointerClick(d); });
     } else if (!canceled && d.pointerDrag.Get() && d.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler* h) { h->OnDrop(d); });
     }
@@ -137,7 +151,8 @@ void EventSystem::Release(PointerEventData& d, bool canceled) {
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
     if (d.pointerDrag.Get() && d.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler* h) { h->OnEndDrag(d); });
+        ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.Get(),
+                                                [&](IEndDragHandler* h) { h->OnEndDrag(d); });
     d.dragging = false;
     d.pointerDrag.Reset();
     // A lifted finger hovers nothing.

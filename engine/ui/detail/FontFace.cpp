@@ -101,7 +101,8 @@ bool FontFace::Render(unsigned glyphIndex, int pixelSize, bool bold, GlyphBitmap
     out.height = static_cast<int>(bm.rows);
     out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
     for (int y = 0; y < out.height; ++y) {
-        const unsigned char* row = bm.buffer + (bm.pitch >= 0 ? y * bm.pitch : (out.height - 1 - y) * -bm.pitch);
+        const unsigned char* row =
+            bm.buffer + (bm.pitch >= 0 ? y * bm.pitch : (out.height - 1 - y) * -bm.pitch);
         std::memcpy(out.coverage.data() + static_cast<std::size_t>(y) * out.width, row, out.width);
     }
     out.bearingX = static_cast<float>(slot->bitmap_left);

@@ -9,7 +9,9 @@ constexpr int kPadding = 1;  // empty texels between glyphs, so filtering never 
 constexpr int kWhiteSize = 4;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(pageSize) { NewPage(); }
+GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(pageSize) {
+    NewPage();
+}
 
 void GlyphAtlas::NewPage() {
     auto page = std::make_shared<Texture2D>(pageSize_, pageSize_, glm::u8vec4(255, 255, 255, 0));
@@ -18,7 +20,8 @@ void GlyphAtlas::NewPage() {
     PageState st;
     if (pages_.empty()) {
         for (int y = 0; y < kWhiteSize; ++y)
-            for (int x = 0; x < kWhiteSize; ++x) page->SetPixel(x, y, glm::u8vec4(255, 255, 255, 255));
+            for (int x = 0; x < kWhiteSize; ++x)
+                page->SetPixel(x, y, glm::u8vec4(255, 255, 255, 255));
         st.shelves.push_back(Shelf{0, kWhiteSize + kPadding, kWhiteSize + kPadding});
         st.nextY = kWhiteSize + kPadding;
     }

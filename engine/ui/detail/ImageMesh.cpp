@@ -60,7 +60,8 @@ void AddSimple(VertexHelper& vh, const Rect& r, const Sprite* sprite, Color32 co
     AddPart(vh, sprite, r, 0, 0, 1, 1, color);
 }
 
-void AddSliced(VertexHelper& vh, const Rect& r, const Sprite* sprite, Vector4 border, bool fillCenter, Color32 color) {
+void AddSliced(VertexHelper& vh, const Rect& r, const Sprite* sprite, Vector4 border, bool fillCenter,
+               Color32 color) {
     // Borders shrink together when the rect is smaller than they are.
     float bl = border.x, bb = border.y, br = border.z, bt = border.w;
     if (bl + br > r.width && bl + br > 0.0f) {
@@ -88,8 +89,8 @@ void AddSliced(VertexHelper& vh, const Rect& r, const Sprite* sprite, Vector4 bo
         }
 }
 
-void AddFilledLinear(VertexHelper& vh, const Rect& r, const Sprite* sprite, int axis, int origin, float amount,
-                     Color32 color) {
+void AddFilledLinear(VertexHelper& vh, const Rect& r, const Sprite* sprite, int axis, int origin,
+                     float amount, Color32 color) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     float f0 = origin == 0 ? 0.0f : 1.0f - amount;
@@ -106,8 +107,8 @@ void AddFilledLinear(VertexHelper& vh, const Rect& r, const Sprite* sprite, int 
     }
 }
 
-void AddFilledRadial(VertexHelper& vh, const Rect& r, const Sprite* sprite, int origin, bool clockwise, float amount,
-                     Color32 color) {
+void AddFilledRadial(VertexHelper& vh, const Rect& r, const Sprite* sprite, int origin, bool clockwise,
+                     float amount, Color32 color) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
     if (amount >= 1.0f) return AddSimple(vh, r, sprite, color);
@@ -119,7 +120,8 @@ void AddFilledRadial(VertexHelper& vh, const Rect& r, const Sprite* sprite, int 
     // Angles along the sweep where the boundary turns a corner, so the fan follows the rect.
     std::vector<float> steps = {0.0f};
     const float hw = r.width * 0.5f, hh = r.height * 0.5f;
-    const float corners[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)};
+    const float corners[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw),
+                              std::atan2(-hh, hw)};
     for (float c : corners) {
         float d = (c - start) * dir;  // how far along the sweep this corner lies
         d = std::fmod(d, kTwoPi);

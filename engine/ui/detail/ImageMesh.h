@@ -23,10 +23,10 @@ void AddSimple(VertexHelper& vh, const Rect& r, const Sprite* sprite, Color32 co
 void AddSliced(VertexHelper& vh, const Rect& r, const Sprite* sprite, Vector4 border, bool fillCenter,
                Color32 color);
 // axis 0 (origin 0 = left, 1 = right) or 1 (origin 0 = bottom, 1 = top).
-void AddFilledLinear(VertexHelper& vh, const Rect& r, const Sprite* sprite, int axis, int origin, float amount,
-                     Color32 color);
+void AddFilledLinear(VertexHelper& vh, const Rect& r, const Sprite* sprite, int axis, int origin,
+                     float amount, Color32 color);
 // origin: 0 bottom, 1 right, 2 top, 3 left; clockwise as seen on screen.
-void AddFilledRadial(VertexHelper& vh, const Rect& r, const Sprite* sprite, int origin, bool clockwise, float amount,
-                     Color32 color);
+void AddFilledRadial(VertexHelper& vh, const Rect& r, const Sprite* sprite, int origin, bool clockwise,
+                     float amount, Color32 color);
 
 }  // namespace engine::ui::detail

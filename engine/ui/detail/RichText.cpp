@@ -16,7 +16,8 @@ int HexValue(char32_t c) {
 }
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -104,7 +105,8 @@ bool ParseColor(const std::string& text, Color& out) {
         if (hex.size() != 6 && hex.size() != 8) return false;
         float v[4] = {1, 1, 1, 1};
         for (std::size_t k = 0; k < hex.size(); k += 2) {
-            int hi = HexValue(static_cast<char32_t>(hex[k])), lo = HexValue(static_cast<char32_t>(hex[k + 1]));
+            int hi = HexValue(static_cast<char32_t>(hex[k])),
+                lo = HexValue(static_cast<char32_t>(hex[k + 1]));
             if (hi < 0 || lo < 0) return false;
             v[k / 2] = (hi * 16 + lo) / 255.0f;
         }
@@ -112,11 +114,11 @@ bool ParseColor(const std::string& text, Color& out) {
         return true;
     }
     static const std::pair<const char*, Color> kNames[] = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},  {"lime", {0, 1, 0, 1}},
-        {"blue", {0, 0, 1, 1}},      {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},
-        {"yellow", {1, 1, 0, 1}},    {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 1, 0, 1}},        {"orange", {1, 0.65f, 0, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
         {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},
-        {"magenta", {1, 0, 1, 1}},   {"clear", {0, 0, 0, 0}}};
+        {"magenta", {1, 0, 1, 1}},       {"clear", {0, 0, 0, 0}}};
     const std::string name = Lower(text);
     for (const auto& [n, c] : kNames)
         if (name == n) {
@@ -139,10 +141,14 @@ std::vector<StyledChar> ParseRichText(const std::string& utf8, bool richText, co
             if (auto next = ReadTag(text, i, tag)) {
                 bool known = true;
                 auto flag = [&](int& counter) { counter = std::max(0, counter + (tag.closing ? -1 : 1)); };
-                if (tag.name == "b" && tag.value.empty()) flag(bold);
-                else if (tag.name == "i" && tag.value.empty()) flag(italic);
-                else if (tag.name == "u" && tag.value.empty()) flag(underline);
-                else if (tag.name == "s" && tag.value.empty()) flag(strike);
+                if (tag.name == "b" && tag.value.empty())
+                    flag(bold);
+                else if (tag.name == "i" && tag.value.empty())
+                    flag(italic);
+                else if (tag.name == "u" && tag.value.empty())
+                    flag(underline);
+                else if (tag.name == "s" && tag.value.empty())
+                    flag(strike);
                 else if (tag.name == "color") {
                     Color c;
                     if (tag.closing) {
@@ -158,8 +164,10 @@ std::vector<StyledChar> ParseRichText(const std::string& utf8, bool richText, co
                     } else {
                         char* end = nullptr;
                         const float v = std::strtof(tag.value.c_str(), &end);
-                        if (end && end != tag.value.c_str() && v > 0.0f) sizes.push_back(v);
-                        else known = false;
+                        if (end && end != tag.value.c_str() && v > 0.0f)
+                            sizes.push_back(v);
+                        else
+                            known = false;
                     }
                 } else {
                     known = false;

@@ -13,7 +13,9 @@ namespace {
 constexpr int kBold = 1, kItalic = 2, kUnderline = 4, kStrike = 64;
 constexpr float kItalicSlant = 0.2f;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Scripts written without spaces: a line may break between any two of their characters.
 bool IsCjk(char32_t c) {
@@ -34,12 +36,16 @@ struct Line {
     float ascender = 0.0f, lineHeight = 0.0f, nominal = 0.0f;
 };
 
-int PixelSize(float size, float ppu) { return std::max(1, static_cast<int>(std::lround(size * ppu))); }
+int PixelSize(float size, float ppu) {
+    return std::max(1, static_cast<int>(std::lround(size * ppu)));
+}
 
 float LineWidth(const std::vector<Item>& items, std::size_t start, std::size_t end) {
-    while (end > start && (items[end - 1].newline || IsSpace(items[end - 1].sc.codepoint))) --end;
+    while (end > start && (items[end - 1].newline || IsSpace(items[end - 1].sc.codepoint)))
+        --end;
     float w = 0.0f;
-    for (std::size_t i = start; i < end; ++i) w += items[i].advance;
+    for (std::size_t i = start; i < end; ++i)
+        w += items[i].advance;
     return w;
 }
 
@@ -89,7 +95,8 @@ TextLayout GenerateText(const std::string& text, const TextSettings& s) {
     }
 
     // Line breaking.
-    const float maxWidth = (s.wrap && s.extents.x > 0.0f) ? s.extents.x : std::numeric_limits<float>::infinity();
+    const float maxWidth =
+        (s.wrap && s.extents.x > 0.0f) ? s.extents.x : std::numeric_limits<float>::infinity();
     std::vector<Line> lines;
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;  // 0 = no break opportunity on this line yet
@@ -111,7 +118,8 @@ TextLayout GenerateText(const std::string& text, const TextSettings& s) {
             lineStart = breakAt;
             lastBreak = 0;
             width = 0.0f;
-            for (std::size_t k = lineStart; k < i; ++k) width += items[k].advance;
+            for (std::size_t k = lineStart; k < i; ++k)
+                width += items[k].advance;
         }
         width += items[i].advance;
         if (IsSpace(cp) || IsCjk(cp)) lastBreak = i + 1;
@@ -177,8 +185,12 @@ TextLayout GenerateText(const std::string& text, const TextSettings& s) {
             }
             if (!IsSpace(it.sc.codepoint)) ++out.characterCount;
             const float thickness = std::max(1.0f / ppu, it.sc.size * 0.07f);
-            if (it.sc.strike) AddBar(out, font, pen, pen + it.advance, baseline + it.sc.size * 0.3f, thickness, it.sc.color);
-            if (it.sc.underline) AddBar(out, font, pen, pen + it.advance, baseline - it.sc.size * 0.12f, thickness, it.sc.color);
+            if (it.sc.strike)
+                AddBar(out, font, pen, pen + it.advance, baseline + it.sc.size * 0.3f, thickness,
+                       it.sc.color);
+            if (it.sc.underline)
+                AddBar(out, font, pen, pen + it.advance, baseline - it.sc.size * 0.12f, thickness,
+                       it.sc.color);
             pen += it.advance;
         }
         boxTop -= line.lineHeight * s.lineSpacing;

@@ -62,7 +62,8 @@ void UIAnimations::Tick(float scaledDt, float unscaledDt) {
         if (!e.step(scaledDt, unscaledDt)) e.removed = true;
     }
     g_ticking = false;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }),
+               list.end());
 }
 
 int UIAnimations::Count() {

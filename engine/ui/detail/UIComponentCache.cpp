@@ -51,7 +51,8 @@ const std::vector<UIComponentEntry>& UIComponentCache::Get(const GameObject* obj
     return entries_;
 }
 
-const std::vector<UIComponentEntry>& UIComponents(const GameObject* object, std::vector<UIComponentEntry>& scratch) {
+const std::vector<UIComponentEntry>& UIComponents(const GameObject* object,
+                                                  std::vector<UIComponentEntry>& scratch) {
     if (auto* rt = AsRectTransform(object->GetTransform())) return rt->ComponentCache().Get(object);
     unsigned kinds = 0;
     Build(object, scratch, kinds);

@@ -65,7 +65,8 @@ private:
 // Entries of an object's components: cached for rect transforms, computed for plain ones.
 // Handlers must not add or remove components of `object` while iterating.
 std::vector<UIComponentEntry> UIComponentsCopy(const GameObject* object);
-const std::vector<UIComponentEntry>& UIComponents(const GameObject* object, std::vector<UIComponentEntry>& scratch);
+const std::vector<UIComponentEntry>& UIComponents(const GameObject* object,
+                                                  std::vector<UIComponentEntry>& scratch);
 unsigned UIKinds(const GameObject* object);
 
 }  // namespace engine::ui::detail

@@ -81,7 +81,7 @@ TEST_F(ControlsTest, ColourTintFadesInRealTimeEvenWhenPaused) {
     const Color mid = g->TintColor();
     EXPECT_LT(mid.r, 1.0f);
     EXPECT_GT(mid.r, b->Colors().pressedColor.r);  // on its way
-    app.RunFrames(6);                               // 0.1 s of real time
+    app.RunFrames(6);                              // 0.1 s of real time
     EXPECT_EQ(g->TintColor(), b->Colors().pressedColor);
     events->ProcessPointer(0, PointerPhase::Ended, Px(0, 0));
     app.RunFrames(7);
@@ -127,7 +127,8 @@ TEST_F(ControlsTest, ToggleFlipsAndGroupKeepsOneOn) {
 
     auto* groupObject = GameObject::Create("group");
     auto* group = groupObject->AddComponent<ToggleGroup>();
-    for (Toggle* t : {a, b, c}) t->SetGroup(group);
+    for (Toggle* t : {a, b, c})
+        t->SetGroup(group);
     b->SetIsOn(true);
     Click(Px(200, 0));
     EXPECT_TRUE(c->IsOn());
@@ -140,10 +141,13 @@ TEST_F(ControlsTest, ToggleFlipsAndGroupKeepsOneOn) {
 }
 
 TEST_F(ControlsTest, SliderFollowsThePointerAlongItsTrack) {
-    RectTransform* track = MakeRect("slider", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(400, 40));
+    RectTransform* track =
+        MakeRect("slider", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(400, 40));
     track->GetGameObject()->AddComponent<Image>();
-    RectTransform* fillArea = MakeRect("fillArea", track, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(0));
-    RectTransform* fill = MakeRect("fill", fillArea, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(0));
+    RectTransform* fillArea =
+        MakeRect("fillArea", track, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(0));
+    RectTransform* fill =
+        MakeRect("fill", fillArea, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(0));
     fill->GetGameObject()->AddComponent<Image>()->SetRaycastTarget(false);
     auto* slider = track->GetGameObject()->AddComponent<Slider>();
     slider->SetFillRect(fill);
@@ -185,7 +189,10 @@ protected:
         f->SetTextComponent(label);
         return f;
     }
-    void Focus(InputField* f) { Click(Px(0, 0)); ASSERT_TRUE(f->IsFocused()); }
+    void Focus(InputField* f) {
+        Click(Px(0, 0));
+        ASSERT_TRUE(f->IsFocused());
+    }
     Text* label = nullptr;
 };
 

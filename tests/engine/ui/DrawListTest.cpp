@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"bottom 30 percent", FM::Vertical, 0, 0.3f, {-100, -50, 100, -20}},
                       FillCase{"top 10 percent", FM::Vertical, 1, 0.1f, {-100, 40, 100, 50}},
                       FillCase{"sweep quarter from top clockwise", FM::Radial360, 2, 0.25f, {0, 0, 100, 50}},
-                      FillCase{"sweep half from bottom clockwise", FM::Radial360, 0, 0.5f, {-100, -50, 0, 50}},
+                      FillCase{
+                          "sweep half from bottom clockwise", FM::Radial360, 0, 0.5f, {-100, -50, 0, 50}},
                       FillCase{"full sweep", FM::Radial360, 0, 1.0f, {-100, -50, 100, 50}}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -141,7 +142,8 @@ TEST_F(DrawListTest, GraphicsAreDrawnInSiblingOrderInScreenPixels) {
 }
 
 TEST_F(DrawListTest, GroupAlphaMultipliesAndHiddenThingsAreSkipped) {
-    RectTransform* panel = MakeRect("panel", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 300));
+    RectTransform* panel =
+        MakeRect("panel", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 300));
     Image* img = MakeImage("img", panel, Vector2(0), Vector2(100, 100), Color(1, 1, 1, 0.5f));
     auto* group = panel->GetGameObject()->AddComponent<CanvasGroup>();
     group->SetAlpha(0.5f);
@@ -160,7 +162,8 @@ TEST_F(DrawListTest, GroupAlphaMultipliesAndHiddenThingsAreSkipped) {
 }
 
 TEST_F(DrawListTest, MasksClipAndCull) {
-    RectTransform* view = MakeRect("view", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(200, 200));
+    RectTransform* view =
+        MakeRect("view", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(200, 200));
     view->GetGameObject()->AddComponent<RectMask2D>();
     MakeImage("inside", view, Vector2(0), Vector2(100, 100));
     MakeImage("partly", view, Vector2(120, 0), Vector2(100, 100));
@@ -196,12 +199,14 @@ TEST_F(DrawListTest, CanvasLayersSortByOrder) {
     EXPECT_EQ(lists[1].canvas.Get(), canvas);
     EXPECT_EQ(lists[2].canvas.Get(), topCanvas);
     EXPECT_EQ(lists[3].canvas.Get(), nc);
-    for (const auto& l : lists) EXPECT_EQ(l.graphicCount, 1);
+    for (const auto& l : lists)
+        EXPECT_EQ(l.graphicCount, 1);
 }
 
 TEST_F(DrawListTest, TextAndImagesBatchByTexture) {
     MakeImage("a", Root(), Vector2(0, 0), Vector2(10, 10));
-    RectTransform* label = MakeRect("label", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 60));
+    RectTransform* label =
+        MakeRect("label", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 60));
     auto* t = label->GetGameObject()->AddComponent<Text>();
     t->SetText("Hi");
     MakeImage("b", Root(), Vector2(0, 50), Vector2(10, 10));

@@ -89,7 +89,8 @@ TEST_F(EventSystemTest, ClickReachesTheTopMostTarget) {
 
 TEST_F(EventSystemTest, NonBlockingGroupAndNonTargetsLetClicksThrough) {
     Image* below = MakeImage("below", Root(), Vector2(0), Vector2(400, 400));
-    RectTransform* panel = MakeRect("panel", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 300));
+    RectTransform* panel =
+        MakeRect("panel", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 300));
     Image* inPanel = MakeImage("inPanel", panel, Vector2(0), Vector2(200, 200));
     ClickCounter* b = Counter(below);
     ClickCounter* p = Counter(inPanel);
@@ -162,7 +163,8 @@ TEST_F(EventSystemTest, PageWithItsOwnRaycasterStopsWhenItIsDisabled) {
 }
 
 TEST_F(EventSystemTest, MasksCutOffHitsOutsideThem) {
-    RectTransform* view = MakeRect("view", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(200, 200));
+    RectTransform* view =
+        MakeRect("view", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(200, 200));
     view->GetGameObject()->AddComponent<RectMask2D>();
     Image* item = MakeImage("item", view, Vector2(0, 0), Vector2(600, 100));
     EXPECT_EQ(HitAt(Px(50, 0)), item->GetGameObject());
@@ -217,12 +219,15 @@ TEST_F(EventSystemTest, DragBeginsAtTheThreshold) {
     events->ProcessPointer(0, PointerPhase::Moved, Px(30, 0));
     events->ProcessPointer(0, PointerPhase::Ended, Px(30, 0));
     // The pressed object is the dragged one, so the release still counts as its click.
-    EXPECT_EQ(log, (Log{"b:Enter#0", "b:Down#0", "b:Potential#0", "b:BeginDrag#0", "b:Drag#0", "b:Drag#0", "b:Up#0",
-                        "b:Click#0", "b:EndDrag#0", "b:Exit#0"}));
+    EXPECT_EQ(log, (Log{"b:Enter#0", "b:Down#0", "b:Potential#0", "b:BeginDrag#0", "b:Drag#0", "b:Drag#0",
+                        "b:Up#0", "b:Click#0", "b:EndDrag#0", "b:Exit#0"}));
 }
 
 // Takes presses and clicks but no drags (a button in a scroll list).
-class PressOnly : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PressOnly : public UIBehaviour,
+                  public IPointerDownHandler,
+                  public IPointerUpHandler,
+                  public IPointerClickHandler {
 public:
     Log* log = nullptr;
     void OnPointerDown(PointerEventData&) override { log->push_back("button:Down"); }
@@ -241,7 +246,8 @@ TEST_F(EventSystemTest, DragOfAnAncestorEndsTheChildsPressWithoutClick) {
     Log relevant;
     for (auto& e : log)
         if (e.rfind("button", 0) == 0 || e.find("Drag") != std::string::npos) relevant.push_back(e);
-    EXPECT_EQ(relevant, (Log{"button:Down", "list:BeginDrag#0", "button:Up", "list:Drag#0", "list:Drag#0", "list:EndDrag#0"}));
+    EXPECT_EQ(relevant, (Log{"button:Down", "list:BeginDrag#0", "button:Up", "list:Drag#0", "list:Drag#0",
+                             "list:EndDrag#0"}));
 }
 
 TEST_F(EventSystemTest, TwoPointersDragIndependently) {
@@ -262,12 +268,14 @@ TEST_F(EventSystemTest, TwoPointersDragIndependently) {
     EXPECT_TRUE(events->GetPointerData(2)->dragging);  // the other finger still drags
     events->ProcessPointer(2, PointerPhase::Moved, Px(300, -80));
     events->ProcessPointer(2, PointerPhase::Ended, Px(300, -80));
-    EXPECT_EQ(log, (Log{"L:BeginDrag#1", "L:Drag#1", "R:BeginDrag#2", "R:Drag#2", "L:Up#1", "L:Click#1", "L:EndDrag#1",
-                        "L:Exit#1", "R:Drag#2", "R:Up#2", "R:Click#2", "R:EndDrag#2", "R:Exit#2"}));
+    EXPECT_EQ(log,
+              (Log{"L:BeginDrag#1", "L:Drag#1", "R:BeginDrag#2", "R:Drag#2", "L:Up#1", "L:Click#1",
+                   "L:EndDrag#1", "L:Exit#1", "R:Drag#2", "R:Up#2", "R:Click#2", "R:EndDrag#2", "R:Exit#2"}));
 }
 
 TEST_F(EventSystemTest, MovingOffAndBackSendsExitAndEnter) {
-    RectTransform* panel = MakeRect("panel", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(600, 600));
+    RectTransform* panel =
+        MakeRect("panel", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(600, 600));
     auto* panelImg = panel->GetGameObject()->AddComponent<Image>();
     Image* child = MakeImage("child", panel, Vector2(0), Vector2(100, 100));
     Rec(panelImg, "P");
@@ -282,7 +290,8 @@ TEST_F(EventSystemTest, MovingOffAndBackSendsExitAndEnter) {
         if (e.find("Enter") != std::string::npos || e.find("Exit") != std::string::npos) hover.push_back(e);
     EXPECT_EQ(hover, (Log{"C:Enter#0", "P:Enter#0", "C:Exit#0", "C:Enter#0", "C:Exit#0", "P:Exit#0"}));
     // Canceled: no click.
-    for (auto& e : log) EXPECT_EQ(e.find("Click"), std::string::npos) << e;
+    for (auto& e : log)
+        EXPECT_EQ(e.find("Click"), std::string::npos) << e;
 }
 
 TEST_F(EventSystemTest, ScrollGoesToTheHandlerUnderThePointer) {
@@ -313,8 +322,8 @@ TEST_F(EventSystemTest, TurningInputOffMidPressReleasesWithoutClick) {
     events->ProcessPointer(0, PointerPhase::Moved, Px(40, 0));
     events->SetEnabled(false);
     events->ProcessPointer(0, PointerPhase::Ended, Px(40, 0));
-    EXPECT_EQ(log, (Log{"b:Enter#0", "b:Down#0", "b:Potential#0", "b:BeginDrag#0", "b:Drag#0", "b:Up#0", "b:EndDrag#0",
-                        "b:Exit#0"}));
+    EXPECT_EQ(log, (Log{"b:Enter#0", "b:Down#0", "b:Potential#0", "b:BeginDrag#0", "b:Drag#0", "b:Up#0",
+                        "b:EndDrag#0", "b:Exit#0"}));
     EXPECT_EQ(events->GetPointerData(0), nullptr);
 }
 

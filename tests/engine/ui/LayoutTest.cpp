@@ -49,9 +49,11 @@ class GroupTable : public UITest, public ::testing::WithParamInterface<GroupCase
 
 TEST_P(GroupTable, SizesAndPlacesChildren) {
     const GroupCase& c = GetParam();
-    RectTransform* group = MakeRect("group", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), c.groupSize);
+    RectTransform* group =
+        MakeRect("group", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), c.groupSize);
     HorizontalOrVerticalLayoutGroup* lg =
-        c.vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(group->GetGameObject()->AddComponent<VerticalLayoutGroup>())
+        c.vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(
+                         group->GetGameObject()->AddComponent<VerticalLayoutGroup>())
                    : group->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     lg->SetPadding(RectOffset{10, 20, 30, 40});
     lg->SetSpacing(5);
@@ -64,8 +66,8 @@ TEST_P(GroupTable, SizesAndPlacesChildren) {
     std::vector<RectTransform*> kids;
     for (std::size_t i = 0; i < c.children.size(); ++i) {
         const ChildSpec& s = c.children[i];
-        RectTransform* k = MakeRect("k" + std::to_string(i), group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f),
-                                    Vector2(0), s.sizeDelta);
+        RectTransform* k = MakeRect("k" + std::to_string(i), group, Vector2(0.5f), Vector2(0.5f),
+                                    Vector2(0.5f), Vector2(0), s.sizeDelta);
         auto* le = k->GetGameObject()->AddComponent<LayoutElement>();
         le->SetMinWidth(s.minW);
         le->SetPreferredWidth(s.prefW);
@@ -96,25 +98,81 @@ ChildSpec Fixed(float w, float h) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupTable,
     ::testing::Values(
-        GroupCase{"column at preferred sizes", true, {300, 600}, TextAnchor::UpperLeft, true, true, true, false, false,
+        GroupCase{"column at preferred sizes",
+                  true,
+                  {300, 600},
+                  TextAnchor::UpperLeft,
+                  true,
+                  true,
+                  true,
+                  false,
+                  false,
                   {H(-1, 100), H(-1, 150), H(-1, 50)},
                   {{10, 30, 270, 100}, {10, 135, 270, 150}, {10, 290, 270, 50}}},
-        GroupCase{"column centred", true, {300, 600}, TextAnchor::MiddleCenter, true, true, true, false, false,
+        GroupCase{"column centred",
+                  true,
+                  {300, 600},
+                  TextAnchor::MiddleCenter,
+                  true,
+                  true,
+                  true,
+                  false,
+                  false,
                   {H(-1, 100), H(-1, 150), H(-1, 50)},
                   {{10, 140, 270, 100}, {10, 245, 270, 150}, {10, 400, 270, 50}}},
-        GroupCase{"column expanded", true, {300, 600}, TextAnchor::UpperLeft, true, true, true, true, false,
+        GroupCase{"column expanded",
+                  true,
+                  {300, 600},
+                  TextAnchor::UpperLeft,
+                  true,
+                  true,
+                  true,
+                  true,
+                  false,
                   {H(-1, 100), H(-1, 150), H(-1, 50)},
                   {{10, 30, 270, 173.333f}, {10, 208.333f, 270, 223.333f}, {10, 436.667f, 270, 123.333f}}},
-        GroupCase{"column shares by flexible weights", true, {300, 600}, TextAnchor::UpperLeft, true, true, true, false,
-                  false, {H(-1, 100, 1), H(-1, 150, 2), H(-1, 50, 1)},
+        GroupCase{"column shares by flexible weights",
+                  true,
+                  {300, 600},
+                  TextAnchor::UpperLeft,
+                  true,
+                  true,
+                  true,
+                  false,
+                  false,
+                  {H(-1, 100, 1), H(-1, 150, 2), H(-1, 50, 1)},
                   {{10, 30, 270, 155}, {10, 190, 270, 260}, {10, 455, 270, 105}}},
-        GroupCase{"column squeezed between min and preferred", true, {300, 200}, TextAnchor::UpperLeft, true, true,
-                  true, false, false, {H(20, 100), H(20, 150), H(20, 50)},
+        GroupCase{"column squeezed between min and preferred",
+                  true,
+                  {300, 200},
+                  TextAnchor::UpperLeft,
+                  true,
+                  true,
+                  true,
+                  false,
+                  false,
+                  {H(20, 100), H(20, 150), H(20, 50)},
                   {{10, 30, 270, 40}, {10, 75, 270, 52.5f}, {10, 132.5f, 270, 27.5f}}},
-        GroupCase{"row of fixed widths", false, {300, 600}, TextAnchor::UpperLeft, false, true, false, true, false,
+        GroupCase{"row of fixed widths",
+                  false,
+                  {300, 600},
+                  TextAnchor::UpperLeft,
+                  false,
+                  true,
+                  false,
+                  true,
+                  false,
                   {Fixed(50, 10), Fixed(60, 10), Fixed(70, 10)},
                   {{10, 30, 50, 530}, {65, 30, 60, 530}, {130, 30, 70, 530}}},
-        GroupCase{"column reversed", true, {300, 600}, TextAnchor::UpperLeft, true, true, true, false, true,
+        GroupCase{"column reversed",
+                  true,
+                  {300, 600},
+                  TextAnchor::UpperLeft,
+                  true,
+                  true,
+                  true,
+                  false,
+                  true,
                   {H(-1, 100), H(-1, 150), H(-1, 50)},
                   {{10, 240, 270, 100}, {10, 85, 270, 150}, {10, 30, 270, 50}}}),
     [](const auto& info) {
@@ -138,7 +196,8 @@ class GridTable : public UITest, public ::testing::WithParamInterface<GridCase> 
 
 TEST_P(GridTable, FillsCellsFromTheStartCorner) {
     const GridCase& c = GetParam();
-    RectTransform* group = MakeRect("grid", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 400));
+    RectTransform* group =
+        MakeRect("grid", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 400));
     auto* grid = group->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(Vector2(100, 50));
     grid->SetSpacing(Vector2(10, 10));
@@ -149,7 +208,8 @@ TEST_P(GridTable, FillsCellsFromTheStartCorner) {
     grid->SetChildAlignment(c.alignment);
     std::vector<RectTransform*> kids;
     for (int i = 0; i < 5; ++i)
-        kids.push_back(MakeRect("c", group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10)));
+        kids.push_back(
+            MakeRect("c", group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10)));
     app.Step();
     for (int i = 0; i < 5; ++i)
         ExpectCell(InGroup(group, kids[i]), Vector4(c.expect[i].x, c.expect[i].y, 100, 50),
@@ -161,33 +221,60 @@ using Corner = GridLayoutGroup::Corner;
 using GA = GridLayoutGroup::Axis;
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridTable,
-    ::testing::Values(
-        GridCase{"flexible_fits_two_columns", GC::Flexible, 5, Corner::UpperLeft, GA::Horizontal, TextAnchor::UpperLeft,
-                 {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}}},
-        GridCase{"three_columns", GC::FixedColumnCount, 5, Corner::UpperLeft, GA::Horizontal, TextAnchor::UpperLeft,
-                 {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}}},
-        GridCase{"from_upper_right", GC::FixedColumnCount, 5, Corner::UpperRight, GA::Horizontal,
-                 TextAnchor::UpperLeft, {{220, 0}, {110, 0}, {0, 0}, {220, 60}, {110, 60}}},
-        GridCase{"columns_first_with_two_rows", GC::FixedRowCount, 5, Corner::UpperLeft, GA::Vertical,
-                 TextAnchor::UpperLeft, {{0, 0}, {0, 60}, {110, 0}, {110, 60}, {220, 0}}},
-        GridCase{"centred_block", GC::FixedColumnCount, 5, Corner::UpperLeft, GA::Horizontal, TextAnchor::MiddleCenter,
-                 {{-10, 145}, {100, 145}, {210, 145}, {-10, 205}, {100, 205}}}));
+    ::testing::Values(GridCase{"flexible_fits_two_columns",
+                               GC::Flexible,
+                               5,
+                               Corner::UpperLeft,
+                               GA::Horizontal,
+                               TextAnchor::UpperLeft,
+                               {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}}},
+                      GridCase{"three_columns",
+                               GC::FixedColumnCount,
+                               5,
+                               Corner::UpperLeft,
+                               GA::Horizontal,
+                               TextAnchor::UpperLeft,
+                               {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}}},
+                      GridCase{"from_upper_right",
+                               GC::FixedColumnCount,
+                               5,
+                               Corner::UpperRight,
+                               GA::Horizontal,
+                               TextAnchor::UpperLeft,
+                               {{220, 0}, {110, 0}, {0, 0}, {220, 60}, {110, 60}}},
+                      GridCase{"columns_first_with_two_rows",
+                               GC::FixedRowCount,
+                               5,
+                               Corner::UpperLeft,
+                               GA::Vertical,
+                               TextAnchor::UpperLeft,
+                               {{0, 0}, {0, 60}, {110, 0}, {110, 60}, {220, 0}}},
+                      GridCase{"centred_block",
+                               GC::FixedColumnCount,
+                               5,
+                               Corner::UpperLeft,
+                               GA::Horizontal,
+                               TextAnchor::MiddleCenter,
+                               {{-10, 145}, {100, 145}, {210, 145}, {-10, 205}, {100, 205}}}));
 
 class LayoutTest : public UITest {
 protected:
     // A column of three children with preferred heights 100, 150, 50 (min 20 each).
     RectTransform* Column(VerticalLayoutGroup** out = nullptr) {
-        RectTransform* group = MakeRect("col", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(300, 600));
+        RectTransform* group = MakeRect("col", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f),
+                                        Vector2(0), Vector2(300, 600));
         auto* lg = group->GetGameObject()->AddComponent<VerticalLayoutGroup>();
         lg->SetPadding(RectOffset{10, 20, 30, 40});
         lg->SetSpacing(5);
         lg->SetChildForceExpandHeight(false);
-        for (float h : {100.0f, 150.0f, 50.0f}) AddRow(group, h);
+        for (float h : {100.0f, 150.0f, 50.0f})
+            AddRow(group, h);
         if (out) *out = lg;
         return group;
     }
     RectTransform* AddRow(RectTransform* group, float h) {
-        RectTransform* k = MakeRect("row", group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10));
+        RectTransform* k =
+            MakeRect("row", group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10));
         auto* le = k->GetGameObject()->AddComponent<LayoutElement>();
         le->SetMinHeight(20);
         le->SetPreferredHeight(h);
@@ -217,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitterTable,
                                            FitCase{ContentSizeFitter::FitMode::PreferredSize, 380}));
 
 TEST_F(LayoutTest, FitterSizesTextToItsWrappedHeight) {
-    RectTransform* rt = MakeRect("label", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(200, 10));
+    RectTransform* rt =
+        MakeRect("label", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(200, 10));
     auto* text = rt->GetGameObject()->AddComponent<Text>();
     text->SetFontSize(30);
     text->SetText("one two three four five six seven");
@@ -236,7 +324,8 @@ TEST_F(LayoutTest, FitterSizesTextToItsWrappedHeight) {
 
 TEST_F(LayoutTest, ScrollContentGrowsWhenRowsAreAdded) {
     RectTransform* group = Column();
-    group->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    group->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     app.Step();
     EXPECT_NEAR(group->GetRect().height, 380.0f, 1e-3f);
     RectTransform* added = AddRow(group, 60);
@@ -250,7 +339,8 @@ TEST_F(LayoutTest, ScrollContentGrowsWhenRowsAreAdded) {
 
 TEST_F(LayoutTest, IgnoredChildKeepsItsPlace) {
     RectTransform* group = Column();
-    RectTransform* free = MakeRect("free", group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(7, 7), Vector2(33, 33));
+    RectTransform* free =
+        MakeRect("free", group, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(7, 7), Vector2(33, 33));
     free->GetGameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
     app.Step();
     ExpectNear2(free->AnchoredPosition(), Vector2(7, 7));
@@ -258,7 +348,8 @@ TEST_F(LayoutTest, IgnoredChildKeepsItsPlace) {
 }
 
 TEST_F(LayoutTest, HigherPriorityElementWinsAndEqualPrioritiesTakeTheLargest) {
-    RectTransform* rt = MakeRect("img", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10));
+    RectTransform* rt =
+        MakeRect("img", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(10, 10));
     auto* image = rt->GetGameObject()->AddComponent<Image>();
     image->SetSprite(Sprite::Create(std::make_shared<Texture2D>(64, 32)));
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 64.0f);
@@ -290,7 +381,8 @@ TEST_F(LayoutTest, ResizingTheGroupLaysOutAgain) {
 
 TEST_F(LayoutTest, SettledLayoutStopsRebuilding) {
     RectTransform* group = Column();
-    group->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    group->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     app.RunFrames(3);
     EXPECT_EQ(LayoutRebuilder::PendingCount(), 0u);
 }

@@ -20,9 +20,10 @@ class AnchorTable : public UITest, public ::testing::WithParamInterface<AnchorCa
 TEST_P(AnchorTable, PlacesRectFromAnchorsPivotAndSize) {
     const AnchorCase& c = GetParam();
     // Parent: 400 x 200 at the canvas centre.
-    RectTransform* parent = MakeRect("parent", Root(), Vector2(0.5f), Vector2(0.5f), c.parentPivot, Vector2(0.0f),
-                                     Vector2(400.0f, 200.0f));
-    RectTransform* child = MakeRect("child", parent, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta);
+    RectTransform* parent = MakeRect("parent", Root(), Vector2(0.5f), Vector2(0.5f), c.parentPivot,
+                                     Vector2(0.0f), Vector2(400.0f, 200.0f));
+    RectTransform* child =
+        MakeRect("child", parent, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta);
     ExpectNear2(Vector2(child->LocalPosition()), c.expectLocal);
     Rect r = child->GetRect();
     EXPECT_NEAR(r.x, c.expectRect.x, 1e-3f) << c.name;
@@ -36,44 +37,93 @@ TEST_P(AnchorTable, PlacesRectFromAnchorsPivotAndSize) {
     Vector3 parentWorld = parent->Position();
     ExpectNear2(Vector2(corners[0]), Vector2(parentWorld) + c.expectLocal + c.expectRect.min());
     ExpectNear2(Vector2(corners[2]), Vector2(parentWorld) + c.expectLocal + c.expectRect.max());
-    ExpectNear2(Vector2(corners[1]), Vector2(parentWorld) + c.expectLocal +
-                                         Vector2(c.expectRect.xMin(), c.expectRect.yMax()));
+    ExpectNear2(Vector2(corners[1]),
+                Vector2(parentWorld) + c.expectLocal + Vector2(c.expectRect.xMin(), c.expectRect.yMax()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnchorTable,
-    ::testing::Values(
-        AnchorCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0, 0},
-                   {-50, -25, 100, 50}},
-        AnchorCase{"bottom-left", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {-190, -80},
-                   {0, 0, 100, 50}},
-        AnchorCase{"top-right", {0.5f, 0.5f}, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {190, 80},
-                   {-100, -50, 100, 50}},
-        AnchorCase{"stretch with inset", {0.5f, 0.5f}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {0, 0},
-                   {-190, -80, 380, 160}},
-        AnchorCase{"top strip", {0.5f, 0.5f}, {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 60}, {0, 95},
-                   {-200, -60, 400, 60}},
-        AnchorCase{"partial stretch, corner pivot", {0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 1}, {0, 0}, {5, 5},
-                   {10, 0}, {-95, 5}, {0, 0, 210, 100}},
-        AnchorCase{"parent pivot at its corner", {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                   {100, 50}, {200, 100}, {-50, -25, 100, 50}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, AnchorTable,
+                         ::testing::Values(AnchorCase{"centre",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {100, 50},
+                                                      {0, 0},
+                                                      {-50, -25, 100, 50}},
+                                           AnchorCase{"bottom-left",
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {10, 20},
+                                                      {100, 50},
+                                                      {-190, -80},
+                                                      {0, 0, 100, 50}},
+                                           AnchorCase{"top-right",
+                                                      {0.5f, 0.5f},
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {-10, -20},
+                                                      {100, 50},
+                                                      {190, 80},
+                                                      {-100, -50, 100, 50}},
+                                           AnchorCase{"stretch with inset",
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {-20, -40},
+                                                      {0, 0},
+                                                      {-190, -80, 380, 160}},
+                                           AnchorCase{"top strip",
+                                                      {0.5f, 0.5f},
+                                                      {0, 1},
+                                                      {1, 1},
+                                                      {0.5f, 1},
+                                                      {0, -5},
+                                                      {0, 60},
+                                                      {0, 95},
+                                                      {-200, -60, 400, 60}},
+                                           AnchorCase{"partial stretch, corner pivot",
+                                                      {0.5f, 0.5f},
+                                                      {0.25f, 0.5f},
+                                                      {0.75f, 1},
+                                                      {0, 0},
+                                                      {5, 5},
+                                                      {10, 0},
+                                                      {-95, 5},
+                                                      {0, 0, 210, 100}},
+                                           AnchorCase{"parent pivot at its corner",
+                                                      {0, 0},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {100, 50},
+                                                      {200, 100},
+                                                      {-50, -25, 100, 50}}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 class RectTransformTest : public UITest {
 protected:
     RectTransform* Parent() {
-        return MakeRect("parent", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0.0f), Vector2(400, 200));
+        return MakeRect("parent", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0.0f),
+                        Vector2(400, 200));
     }
 };
 
 TEST_F(RectTransformTest, OffsetsPlaceTheEdgesRelativeToTheAnchors) {
     RectTransform* p = Parent();
-    RectTransform* c = MakeRect("c", p, Vector2(0.0f), Vector2(1.0f), Vector2(0.3f, 0.7f), Vector2(0.0f), Vector2(0.0f));
+    RectTransform* c =
+        MakeRect("c", p, Vector2(0.0f), Vector2(1.0f), Vector2(0.3f, 0.7f), Vector2(0.0f), Vector2(0.0f));
     c->SetOffsetMin(Vector2(10, 20));
     c->SetOffsetMax(Vector2(-30, -40));
     ExpectNear2(c->OffsetMin(), Vector2(10, 20));
@@ -88,7 +138,8 @@ TEST_F(RectTransformTest, OffsetsPlaceTheEdgesRelativeToTheAnchors) {
 
 TEST_F(RectTransformTest, SizeHelpersKeepAnchors) {
     RectTransform* p = Parent();
-    RectTransform* c = MakeRect("c", p, Vector2(0, 0), Vector2(1, 0), Vector2(0.5f), Vector2(0.0f), Vector2(0, 30));
+    RectTransform* c =
+        MakeRect("c", p, Vector2(0, 0), Vector2(1, 0), Vector2(0.5f), Vector2(0.0f), Vector2(0, 30));
     c->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100.0f);
     EXPECT_FLOAT_EQ(c->GetRect().width, 100.0f);
     EXPECT_FLOAT_EQ(c->SizeDelta().x, -300.0f);
@@ -104,8 +155,10 @@ TEST_F(RectTransformTest, SizeHelpersKeepAnchors) {
 
 TEST_F(RectTransformTest, FollowsParentResizeKeepingAnchoredPosition) {
     RectTransform* p = Parent();
-    RectTransform* c = MakeRect("c", p, Vector2(1, 1), Vector2(1, 1), Vector2(1, 1), Vector2(-10, -10), Vector2(50, 50));
-    RectTransform* stretch = MakeRect("s", p, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(-20, -20));
+    RectTransform* c =
+        MakeRect("c", p, Vector2(1, 1), Vector2(1, 1), Vector2(1, 1), Vector2(-10, -10), Vector2(50, 50));
+    RectTransform* stretch =
+        MakeRect("s", p, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(-20, -20));
     p->SetSizeDelta(Vector2(600, 300));
     ExpectNear2(Vector2(c->LocalPosition()), Vector2(290, 140));
     ExpectNear2(c->AnchoredPosition(), Vector2(-10, -10));
@@ -115,7 +168,8 @@ TEST_F(RectTransformTest, FollowsParentResizeKeepingAnchoredPosition) {
 
 TEST_F(RectTransformTest, SettingLocalPositionMovesTheAnchoredPosition) {
     RectTransform* p = Parent();
-    RectTransform* c = MakeRect("c", p, Vector2(0, 0), Vector2(0, 0), Vector2(0.5f), Vector2(0), Vector2(50, 50));
+    RectTransform* c =
+        MakeRect("c", p, Vector2(0, 0), Vector2(0, 0), Vector2(0.5f), Vector2(0), Vector2(50, 50));
     c->SetLocalPosition(Vector3(-150, -60, 0));
     ExpectNear2(c->AnchoredPosition(), Vector2(50, 40));  // from the parent's bottom-left corner
     p->SetSizeDelta(Vector2(600, 300));
@@ -123,9 +177,12 @@ TEST_F(RectTransformTest, SettingLocalPositionMovesTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsWorldPoseOrAnchoredPosition) {
-    RectTransform* a = MakeRect("a", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-200, 0), Vector2(100, 100));
-    RectTransform* b = MakeRect("b", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(200, 0), Vector2(100, 100));
-    RectTransform* c = MakeRect("c", a, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(10, 0), Vector2(20, 20));
+    RectTransform* a = MakeRect("a", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-200, 0),
+                                Vector2(100, 100));
+    RectTransform* b = MakeRect("b", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(200, 0),
+                                Vector2(100, 100));
+    RectTransform* c =
+        MakeRect("c", a, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(10, 0), Vector2(20, 20));
     const Vector3 world = c->Position();
     c->SetParent(b, true);
     ExpectNear2(Vector2(c->Position()), Vector2(world));
@@ -157,8 +214,8 @@ TEST_F(RectTransformTest, DimensionChangeIsReportedOnResizeNotOnMove) {
 
 TEST_F(RectTransformTest, PlainTransformParentGivesSizeDeltaAsSize) {
     GameObject* plain = GameObject::Create("plain");
-    RectTransform* c = MakeRect("c", plain->GetTransform(), Vector2(0), Vector2(1), Vector2(0.5f), Vector2(3, 4),
-                                Vector2(80, 60));
+    RectTransform* c = MakeRect("c", plain->GetTransform(), Vector2(0), Vector2(1), Vector2(0.5f),
+                                Vector2(3, 4), Vector2(80, 60));
     EXPECT_FLOAT_EQ(c->GetRect().width, 80.0f);
     ExpectNear2(Vector2(c->LocalPosition()), Vector2(3, 4));
 }
@@ -194,19 +251,21 @@ TEST_P(ScalerTable, CanvasCoversTheScreenAtTheScaleFactor) {
 
 using SM = CanvasScaler::ScaleMode;
 using MM = CanvasScaler::ScreenMatchMode;
-INSTANTIATE_TEST_SUITE_P(Cases, ScalerTable,
-                         ::testing::Values(ScalerCase{1080, 1920, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0, 1},
-                                           ScalerCase{540, 960, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0, 0.5f},
-                                           ScalerCase{1080, 2400, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0, 1},
-                                           ScalerCase{1080, 2400, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 1, 1.25f},
-                                           ScalerCase{2160, 1920, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0.5f,
-                                                      std::sqrt(2.0f)},
-                                           ScalerCase{2160, 1920, SM::ScaleWithScreenSize, MM::Expand, 0, 1},
-                                           ScalerCase{2160, 1920, SM::ScaleWithScreenSize, MM::Shrink, 0, 2},
-                                           ScalerCase{800, 600, SM::ConstantPixelSize, MM::MatchWidthOrHeight, 0, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScalerTable,
+    ::testing::Values(ScalerCase{1080, 1920, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0, 1},
+                      ScalerCase{540, 960, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0, 0.5f},
+                      ScalerCase{1080, 2400, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0, 1},
+                      ScalerCase{1080, 2400, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 1, 1.25f},
+                      ScalerCase{2160, 1920, SM::ScaleWithScreenSize, MM::MatchWidthOrHeight, 0.5f,
+                                 std::sqrt(2.0f)},
+                      ScalerCase{2160, 1920, SM::ScaleWithScreenSize, MM::Expand, 0, 1},
+                      ScalerCase{2160, 1920, SM::ScaleWithScreenSize, MM::Shrink, 0, 2},
+                      ScalerCase{800, 600, SM::ConstantPixelSize, MM::MatchWidthOrHeight, 0, 2}));
 
 TEST_F(RectTransformTest, ScreenResizeReachesAnchoredChildrenAtTheNextFrame) {
-    RectTransform* bar = MakeRect("bar", Root(), Vector2(0, 1), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0), Vector2(0, 100));
+    RectTransform* bar =
+        MakeRect("bar", Root(), Vector2(0, 1), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0), Vector2(0, 100));
     Screen::UpdateSize(1080, 2400);
     app.Step();
     Vector3 w[4];

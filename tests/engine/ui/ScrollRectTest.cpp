@@ -18,10 +18,12 @@ protected:
     // A 400 x 400 vertical view at the canvas centre; content 400 wide, `height` tall, top-aligned.
     template <typename T = ScrollRect>
     T* MakeView(float height = 1200.0f) {
-        RectTransform* view = MakeRect("view", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), Vector2(400, 400));
+        RectTransform* view = MakeRect("view", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f),
+                                       Vector2(0), Vector2(400, 400));
         view->GetGameObject()->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.2f));
         view->GetGameObject()->AddComponent<RectMask2D>();
-        content = MakeRect("content", view, Vector2(0, 1), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0), Vector2(0, height));
+        content = MakeRect("content", view, Vector2(0, 1), Vector2(1, 1), Vector2(0.5f, 1), Vector2(0),
+                           Vector2(0, height));
         T* sr = view->GetGameObject()->AddComponent<T>();
         sr->SetContent(content);
         sr->SetHorizontal(false);
@@ -171,8 +173,10 @@ TEST_F(ScrollRectTest, ValueChangedReportsTheNewPosition) {
 
 TEST_F(ScrollRectTest, ScrollbarFollowsAndDrivesThePosition) {
     ScrollRect* sr = MakeView();
-    RectTransform* track = MakeRect("bar", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(220, 0), Vector2(20, 400));
-    RectTransform* handle = MakeRect("handle", track, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(0));
+    RectTransform* track = MakeRect("bar", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f),
+                                    Vector2(220, 0), Vector2(20, 400));
+    RectTransform* handle =
+        MakeRect("handle", track, Vector2(0), Vector2(1), Vector2(0.5f), Vector2(0), Vector2(0));
     handle->GetGameObject()->AddComponent<Image>();
     auto* bar = track->GetGameObject()->AddComponent<Scrollbar>();
     bar->SetHandleRect(handle);
@@ -201,7 +205,8 @@ TEST_F(ScrollRectTest, ScrollbarFollowsAndDrivesThePosition) {
 
 TEST_F(ScrollRectTest, AutoHideScrollbarHidesWhenNothingScrolls) {
     ScrollRect* sr = MakeView(300.0f);
-    RectTransform* track = MakeRect("bar", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(220, 0), Vector2(20, 400));
+    RectTransform* track = MakeRect("bar", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f),
+                                    Vector2(220, 0), Vector2(20, 400));
     auto* bar = track->GetGameObject()->AddComponent<Scrollbar>();
     sr->SetVerticalScrollbar(bar);
     sr->SetVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHide);

@@ -12,7 +12,8 @@ namespace {
 class TextTest : public UITest {
 protected:
     Text* MakeText(const std::string& s, Vector2 size, float fontSize = 40.0f) {
-        RectTransform* rt = MakeRect("text", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), size);
+        RectTransform* rt =
+            MakeRect("text", Root(), Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0), size);
         auto* t = rt->GetGameObject()->AddComponent<Text>();
         t->SetFontSize(fontSize);
         t->SetText(s);
@@ -25,7 +26,8 @@ protected:
 TEST_F(TextTest, DefaultFontCoversLatinCyrillicAndCjk) {
     std::shared_ptr<Font> font = Font::Default();
     ASSERT_TRUE(font->IsValid()) << "fonts missing from " << Font::AssetPath("");
-    for (char32_t c : {U'A', U'ж', U'奖', U'金', U'关', U'卡'}) EXPECT_TRUE(font->HasCharacter(c)) << int(c);
+    for (char32_t c : {U'A', U'ж', U'奖', U'金', U'关', U'卡'})
+        EXPECT_TRUE(font->HasCharacter(c)) << int(c);
 }
 
 TEST_F(TextTest, CjkTextPutsItsGlyphsInTheAtlas) {

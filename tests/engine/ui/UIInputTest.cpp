@@ -25,7 +25,8 @@ protected:
         c->AddComponent<ui::Canvas>();
         c->AddComponent<ui::CanvasScaler>();
         c->AddComponent<ui::GraphicRaycaster>();
-        auto* rt = static_cast<ui::RectTransform*>(ui::CreateUIObject("button", c->GetTransform())->GetTransform());
+        auto* rt =
+            static_cast<ui::RectTransform*>(ui::CreateUIObject("button", c->GetTransform())->GetTransform());
         rt->SetSizeDelta(Vector2(300, 150));
         rt->GetGameObject()->AddComponent<ui::Image>();
         button = rt->GetGameObject()->AddComponent<ui::Button>();

@@ -54,8 +54,8 @@ protected:
     RectTransform* Root() const { return canvas->GetRectTransform(); }
 
     // A rect under `parent` with the given anchors, pivot, position and size.
-    static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                                   Vector2 pivot, Vector2 anchored, Vector2 sizeDelta) {
+    static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin,
+                                   Vector2 anchorMax, Vector2 pivot, Vector2 anchored, Vector2 sizeDelta) {
         auto* rt = static_cast<RectTransform*>(CreateUIObject(name, parent)->GetTransform());
         rt->SetAnchors(anchorMin, anchorMax);
         rt->SetPivot(pivot);
@@ -67,7 +67,8 @@ protected:
     // A centred image of the given size at `position` (reference units from the canvas centre).
     static Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
                             Color color = Color::white) {
-        RectTransform* rt = MakeRect(name, parent, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), position, size);
+        RectTransform* rt =
+            MakeRect(name, parent, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), position, size);
         auto* img = rt->GetGameObject()->AddComponent<Image>();
         img->SetColor(color);
         return img;
