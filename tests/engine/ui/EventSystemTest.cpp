@@ -7,6 +7,7 @@
 #include "UITestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Mask.h"
 
 namespace uitest {
@@ -198,6 +199,35 @@ TEST_F(EventSystemTest, ThreeDRaycasterSitsBelowOverlayUi) {
     Click(Px(0, 0));
     EXPECT_EQ(h->clicks, 1);
     EXPECT_EQ(cubeClicks->clicks, 1);
+}
+
+TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughItsCamera) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->GetTransform()->SetPosition(Vector3(0, 0, -10));
+    auto* camera = camObject->AddComponent<Camera>();
+    GameObject* sign = CreateUIObject("Sign");
+    auto* world = sign->AddComponent<Canvas>();
+    world->SetRenderMode(ui::RenderMode::WorldSpace);
+    world->SetWorldCamera(camera);
+    sign->AddComponent<GraphicRaycaster>();
+    auto* signRect = static_cast<RectTransform*>(sign->GetTransform());
+    // Switching to world space keeps the screen fit it had; place it at the origin instead.
+    signRect->SetAnchoredPosition3D(Vector3(0));
+    signRect->SetLocalScale(Vector3(1));
+    signRect->SetSizeDelta(Vector2(4, 4));  // world units, facing the camera
+    Image* panel = MakeImage("panel", signRect, Vector2(0), Vector2(2, 2));
+    ClickCounter* clicks = Counter(panel);
+    canvas->SetEnabled(false);  // only the world canvas
+    Click(Vector2(540, 960));   // the screen centre looks at the panel's centre
+    EXPECT_EQ(clicks->clicks, 1);
+    Click(Vector2(540 + 400, 960));  // far to the side of a 2-unit panel 10 units away
+    EXPECT_EQ(clicks->clicks, 1);
+    PointerEventData d(events);
+    d.position = Vector2(540, 960);
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(d, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NEAR(hits[0].distance, 10.0f - camera->NearClipPlane(), 1e-3f);  // rays start at the near plane
 }
 
 TEST_F(EventSystemTest, PressAndReleaseSendTheGestureEvents) {
