@@ -10,8 +10,10 @@
 #include "engine/device/DeviceOptions.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/particles/ParticleSystemManager.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
+#include "engine/save/DataFolder.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
 
@@ -91,11 +93,15 @@ int main(int argc, char** argv) {
                                     : options.screenshot.empty() ? engine::RenderMode::Headless
                                                                  : engine::RenderMode::Offscreen;
     engine::RenderSystem& render = engine::render::Install(app, mode);
-    engine::devices::Install(app, engine::DeviceOptions::FromArgs(argc, argv));
+    const engine::DeviceOptions deviceOptions = engine::DeviceOptions::FromArgs(argc, argv);
+    // Saves and preferences live in the same data folder.
+    if (!deviceOptions.dataDir.empty()) engine::DataFolder::Set(deviceOptions.dataDir);
+    engine::devices::Install(app, deviceOptions);
     // Animation-step systems in a fixed order: tweens, then animators, then particles.
     engine::TweenSystem::Install(app);
     engine::AnimatorSystem::Install(app);
     engine::ParticleSystemManager::Install(app);
+    engine::physics::Install(app);
     // The UI reads input after the input step and draws over the scene through the renderer.
     engine::ui::UISystem::Install(app);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
