@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "UITestSupport.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PhysicsRaycaster.h"
 
 namespace uitest {
 namespace {
@@ -228,6 +231,25 @@ TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     events->RaycastAll(d, hits);
     ASSERT_FALSE(hits.empty());
     EXPECT_NEAR(hits[0].distance, 10.0f - camera->NearClipPlane(), 1e-3f);  // rays start at the near plane
+}
+
+TEST_F(EventSystemTest, PhysicsRaycasterClicksColliders) {
+    engine::physics::Install(app);
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->GetTransform()->SetPosition(Vector3(0, 0, -10));
+    camObject->AddComponent<Camera>();
+    camObject->AddComponent<PhysicsRaycaster>();
+    GameObject* box = GameObject::Create("box");
+    box->AddComponent<engine::BoxCollider>();
+    ClickCounter* boxClicks = box->AddComponent<ClickCounter>();
+    Click(Vector2(540, 960));
+    EXPECT_EQ(boxClicks->clicks, 1);
+    Click(Vector2(100, 960));  // beside the box
+    EXPECT_EQ(boxClicks->clicks, 1);
+    box->SetLayer(5);
+    camObject->GetComponent<PhysicsRaycaster>()->SetEventMask(1 << 3);
+    Click(Vector2(540, 960));  // not on the event mask
+    EXPECT_EQ(boxClicks->clicks, 1);
 }
 
 TEST_F(EventSystemTest, PressAndReleaseSendTheGestureEvents) {
