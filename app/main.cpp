@@ -16,6 +16,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/save/DataFolder.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UI.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
 
@@ -105,12 +106,15 @@ int main(int argc, char** argv) {
     engine::AnimatorSystem::Install(app);
     engine::ParticleSystemManager::Install(app);
     engine::physics::Install(app);
+    // The UI reads input after the input step and draws over the scene through the renderer.
+    engine::ui::UISystem::Install(app);
     // The game's first scene (build index 0); its entry point starts loading on its first frame.
     Quorvin::RegisterCoreTypes();
     Quorvin::GuidMapper::Parse();
     if (engine::SceneLoader::SceneCountInBuildSettings() > 0) engine::SceneLoader::LoadScene(0);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
+    engine::ui::BuildTestScreen();
     const bool shot = !options.screenshot.empty();
     if (shot) {
         // The picture is of the last frame (at least one frame runs).

@@ -55,11 +55,14 @@ public:
     // The GL version and renderer strings, or "none".
     virtual std::string Description() const = 0;
 
-    // One frame: BeginFrame, any number of DrawView / DrawScreenQuads, then EndFrame (which
-    // presents a window). ReadPixels between the draws and EndFrame reads this frame.
+    // One frame: BeginFrame, any number of DrawView / DrawScreenQuads / DrawScreenMesh, then
+    // EndFrame (which presents a window). ReadPixels between the draws and EndFrame reads this
+    // frame.
     virtual void BeginFrame() = 0;
     virtual void DrawView(const RenderView& view, const RenderScene& scene) = 0;
     virtual void DrawScreenQuads(const std::vector<ScreenQuad>& quads) = 0;
+    // Screen-space triangles (user interface); devices without graphics ignore them.
+    virtual void DrawScreenMesh(const ScreenMesh& /*mesh*/) {}
     virtual Image ReadPixels() = 0;
     virtual void EndFrame() = 0;
 

@@ -12,6 +12,7 @@
 #include "engine/base/MathTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -71,6 +72,32 @@ struct ScreenQuad {
     Color color = Color::white;
     const Texture2D* texture = nullptr;  // null: plain colour
     Rect clip;                           // pixels; nothing shows outside it. Zero size: no clipping
+};
+
+// Triangles drawn in screen pixels over everything (the user interface): indexed vertices cut
+// into runs that share a texture and a clip rectangle, drawn in order.
+struct ScreenVertex {
+    Vector2 position{0.0f};  // pixels from the bottom-left
+    Vector2 uv{0.0f};
+    Color32 color{255, 255, 255, 255};
+};
+
+struct ScreenMeshRun {
+    const Texture2D* texture = nullptr;  // null: plain colour
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Rect clip;  // pixels; nothing shows outside it. Zero size: no clipping
+};
+
+struct ScreenMesh {
+    std::vector<ScreenVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<ScreenMeshRun> runs;
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        runs.clear();
+    }
 };
 
 struct RenderScene {

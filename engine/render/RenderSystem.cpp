@@ -51,7 +51,15 @@ void RenderSystem::CaptureNextFrame(std::function<void(const Image&)> fn) {
 
 int RenderSystem::AddOverlay(Overlay overlay, int order) {
     const int id = nextOverlay_++;
-    overlays_.push_back({id, order, std::move(overlay)});
+    overlays_.push_back({id, order, std::move(overlay), nullptr});
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+int RenderSystem::AddMeshOverlay(MeshOverlay overlay, int order) {
+    const int id = nextOverlay_++;
+    overlays_.push_back({id, order, nullptr, std::move(overlay)});
     std::stable_sort(overlays_.begin(), overlays_.end(),
                      [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return id;
@@ -96,8 +104,16 @@ void RenderSystem::OnRender() {
         quads_.clear();
         // Copy: an overlay may add or remove overlays.
         const std::vector<OverlayEntry> overlays = overlays_;
-        for (const auto& o : overlays)
+        for (const auto& o : overlays) {
             if (o.fn) o.fn(quads_);
+            if (!o.meshFn) continue;
+            // Quads gathered so far go first, so the order of overlays holds.
+            device_->DrawScreenQuads(quads_);
+            quads_.clear();
+            mesh_.Clear();
+            o.meshFn(mesh_);
+            device_->DrawScreenMesh(mesh_);
+        }
         device_->DrawScreenQuads(quads_);
     }
     if (!screenshots_.empty() || !captures_.empty()) {

@@ -17,6 +17,7 @@ namespace engine {
 class RenderSystem : public EngineSystem {
 public:
     using Overlay = std::function<void(std::vector<ScreenQuad>&)>;
+    using MeshOverlay = std::function<void(ScreenMesh&)>;
 
     explicit RenderSystem(const RenderDeviceOptions& options);
     explicit RenderSystem(std::unique_ptr<RenderDevice> device);
@@ -39,6 +40,8 @@ public:
 
     // Screen-space quads appended by overlays are drawn after all cameras, lower order first.
     int AddOverlay(Overlay overlay, int order = 0);
+    // Screen-space triangles (the user interface), drawn in order among the quad overlays.
+    int AddMeshOverlay(MeshOverlay overlay, int order = 0);
     void RemoveOverlay(int id);
 
     void OnFrameStart() override;
@@ -55,7 +58,9 @@ private:
         int id;
         int order;
         Overlay fn;
+        MeshOverlay meshFn;
     };
+    ScreenMesh mesh_;
     std::vector<OverlayEntry> overlays_;
     int nextOverlay_ = 1;
     std::vector<std::string> screenshots_;

@@ -366,6 +366,49 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::DrawScreenMesh(const ScreenMesh& mesh) {
+    if (mesh.runs.empty() || mesh.indices.empty()) return;
+    const glm::ivec2 size = context_->DrawableSize();
+    // Same vertex layout and program as the screen quads, expanded from the indices.
+    std::vector<float> data;
+    data.reserve(mesh.indices.size() * 8);
+    for (uint32_t index : mesh.indices) {
+        const ScreenVertex& v = mesh.vertices[index < mesh.vertices.size() ? index : 0];
+        const Color c(v.color);
+        data.insert(data.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, c.r, c.g, c.b, c.a});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
+    glViewport(0, 0, size.x, size.y);
+    quad_.Use();
+    glUniform2f(quad_.Uniform("u_TargetSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const ScreenMeshRun& run : mesh.runs) {
+        if (run.indexCount == 0 || run.firstIndex + run.indexCount > mesh.indices.size()) continue;
+        if (run.clip.width > 0.0f && run.clip.height > 0.0f) {
+            const glm::ivec4 s = RoundRect(run.clip);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(s.x, s.y, s.z, s.w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        BindTexture(run.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstIndex), static_cast<GLsizei>(run.indexCount));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(run.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
 Image GlRenderer::ReadPixels() {
     const glm::ivec2 size = context_->DrawableSize();
     Image img(size.x, size.y);

@@ -29,6 +29,7 @@ public:
     void BeginFrame() override;
     void DrawView(const RenderView& view, const RenderScene& scene) override;
     void DrawScreenQuads(const std::vector<ScreenQuad>& quads) override;
+    void DrawScreenMesh(const ScreenMesh& mesh) override;
     Image ReadPixels() override;
     void EndFrame() override;
 

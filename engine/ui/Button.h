@@ -1,0 +1,20 @@
+#pragma once
+// Button: raises OnClick when pressed and released over it (a click), if interactable.
+#include "engine/base/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Event<>& OnClick() { return onClick_; }
+    // Clicks from code (as a click would), when active and interactable.
+    void Press();
+
+    void OnPointerClick(PointerEventData& data) override;
+
+private:
+    Event<> onClick_;
+};
+
+}  // namespace engine::ui

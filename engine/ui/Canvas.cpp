@@ -1,0 +1,172 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIComponentCache.h"
+
+namespace engine::ui {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+Canvas* EnabledCanvasOn(const GameObject* g) {
+    if (!(detail::UIKinds(g) & detail::kKindCanvas)) return nullptr;
+    std::vector<detail::UIComponentEntry> scratch;
+    for (const auto& e : detail::UIComponents(g, scratch))
+        if (e.kinds & detail::kKindCanvas)
+            if (auto* canvas = static_cast<Canvas*>(e.component); canvas->Enabled()) return canvas;
+    return nullptr;
+}
+
+int ModeRank(const Canvas* c) {
+    switch (c->GetRenderMode()) {
+        case RenderMode::WorldSpace:
+            return 0;
+        case RenderMode::ScreenSpaceCamera:
+            return 1;
+        case RenderMode::ScreenSpaceOverlay:
+            return 2;
+    }
+    return 2;
+}
+}  // namespace
+
+void Canvas::Awake() {
+    // A canvas needs a rectangle; swap a plain transform for one.
+    if (!GetRectTransform()) GetGameObject()->ReplaceTransform(std::make_unique<RectTransform>());
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+    if (IsRootCanvas()) UpdateRootRect();
+    UIBehaviour::ForEach(GetGameObject(), true, [](UIBehaviour* b) { b->OnCanvasHierarchyChanged(); });
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    UIBehaviour::ForEach(GetGameObject(), true, [](UIBehaviour* b) { b->OnCanvasHierarchyChanged(); });
+}
+
+void Canvas::OnTransformParentChanged() {
+    if (IsRootCanvas()) UpdateRootRect();
+}
+
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+    return Registry();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    if (IsActive() && IsRootCanvas()) UpdateRootRect();
+}
+
+int Canvas::SortingOrder() const {
+    if (overrideSorting_ || IsRootCanvas()) return sortingOrder_;
+    return ParentCanvas()->SortingOrder();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0.0f)) {
+        Log::Warningf("Canvas '{}': scale factor {} is not positive; keeping {}", Name(), factor,
+                      scaleFactor_);
+        return;
+    }
+    if (factor == scaleFactor_) return;
+    scaleFactor_ = factor;
+    if (IsActive() && IsRootCanvas()) UpdateRootRect();
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    const GameObject* g = GetGameObject();
+    for (const GameObject* p = g ? g->Parent() : nullptr; p; p = p->Parent())
+        if (Canvas* canvas = EnabledCanvasOn(p)) return canvas;
+    return nullptr;
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* p = c->ParentCanvas())
+        c = p;
+    return const_cast<Canvas*>(c);
+}
+
+Canvas* Canvas::SortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting_) {
+        Canvas* p = c->ParentCanvas();
+        if (!p) break;
+        c = p;
+    }
+    return const_cast<Canvas*>(c);
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = RootCanvas();
+    return root->renderMode_ == RenderMode::WorldSpace ? root->WorldCamera() : nullptr;
+}
+
+Canvas* Canvas::Of(const GameObject* object) {
+    for (const GameObject* g = object; g; g = g->Parent())
+        if (Canvas* canvas = EnabledCanvasOn(g)) return canvas;
+    return nullptr;
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Registry())
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (ModeRank(a) != ModeRank(b)) return ModeRank(a) < ModeRank(b);
+        return a->sortingOrder_ < b->sortingOrder_;
+    });
+    return roots;
+}
+
+int Canvas::RenderOrder() const {
+    const Canvas* root = RootCanvas();
+    auto roots = RootCanvasesInDrawOrder();
+    auto it = std::find(roots.begin(), roots.end(), root);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+void Canvas::UpdateRootRect() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
+    RectTransform* rt = GetRectTransform();
+    if (!rt) return;
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
+        float f = scaler->ComputeScaleFactor();
+        if (f > 0.0f) scaleFactor_ = f;
+        referencePixelsPerUnit_ = scaler->ReferencePixelsPerUnit();
+    }
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
+    rt->SetPivot(Vector2(0.5f));
+    rt->SetSizeDelta(Vector2(w, h) / scaleFactor_);
+    rt->SetAnchoredPosition(Vector2(w, h) * 0.5f);
+    if (rt->LocalPosition().z != 0.0f) rt->SetAnchoredPosition3D(Vector3(w * 0.5f, h * 0.5f, 0.0f));
+    if (rt->LocalScale() != Vector3(scaleFactor_, scaleFactor_, 1.0f))
+        rt->SetLocalScale(Vector3(scaleFactor_, scaleFactor_, 1.0f));
+    if (rt->LocalRotation() != Quaternion(1.0f, 0.0f, 0.0f, 0.0f))
+        rt->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : RootCanvasesInDrawOrder())
+        c->UpdateRootRect();
+    LayoutRebuilder::PerformUpdate();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,81 @@
+#pragma once
+// Canvas: the root of a tree of UI elements that is drawn and hit as one. A root canvas in
+// screen space covers the screen: its rectangle is the screen size divided by the scale factor
+// (set by a CanvasScaler), so element coordinates are reference units and world coordinates
+// are screen pixels (origin bottom-left, y up). A world-space canvas is a flat object in the
+// scene, seen through its camera.
+//
+// Screen-space camera canvases are laid out, drawn and hit exactly like overlay canvases (in
+// screen pixels; the plane distance only ranks their hits against 3D hits); they draw below every
+// overlay canvas. World-space canvases are hit through their world camera.
+// A nested canvas draws with its parent unless it overrides sorting; then it is drawn as a
+// separate layer ordered by its own sorting order.
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UITypes.h"
+
+namespace engine::ui {
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public UIBehaviour {
+public:
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    // Own order when root or overriding; otherwise the parent canvas's.
+    int SortingOrder() const;
+    void SetSortingOrder(int order);
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float d) { planeDistance_ = d; }
+    float ScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
+    float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+
+    bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    // The nearest enabled canvas above this one.
+    Canvas* ParentCanvas() const;
+    Canvas* RootCanvas() const;
+    // The canvas that draws this one as its own layer: itself when root or overriding sorting.
+    Canvas* SortingCanvas() const;
+    bool IsScreenSpace() const { return RootCanvas()->renderMode_ != RenderMode::WorldSpace; }
+    // The camera events are hit through: none for screen-space canvases.
+    Camera* EventCamera() const;
+    // Index of the root canvas in draw order (world and camera canvases first, then overlays).
+    int RenderOrder() const;
+
+    // Fits a screen-space root canvas to the screen and the current scale factor.
+    void UpdateRootRect();
+
+    // Enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& AllCanvases();
+    // Enabled root canvases in draw order.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Brings every canvas up to date now: root rectangles, then the layout pass.
+    static void ForceUpdateCanvases();
+
+    // The enabled canvas that `object` belongs to (nearest at or above it).
+    static Canvas* Of(const GameObject* object);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    Ref<Camera> worldCamera_;
+    float planeDistance_ = 100.0f;
+    float scaleFactor_ = 1.0f;
+    float referencePixelsPerUnit_ = 100.0f;
+};
+
+}  // namespace engine::ui

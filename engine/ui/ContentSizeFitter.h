@@ -1,0 +1,36 @@
+#pragma once
+// ContentSizeFitter: sizes its own rectangle, per axis, to its minimum or preferred layout
+// size (what a layout group on the same object or a text reports), keeping the anchors.
+#include "engine/ui/DrivenRectTransformTracker.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine::ui {
+
+class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
+public:
+    enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+    FitMode HorizontalFit() const { return fit_[0]; }
+    void SetHorizontalFit(FitMode m);
+    FitMode VerticalFit() const { return fit_[1]; }
+    void SetVerticalFit(FitMode m);
+
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override { HandleSelfFittingAlongAxis(1); }
+
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override;
+    void OnRectTransformDimensionsChange() override { SetDirty(); }
+
+protected:
+    void HandleSelfFittingAlongAxis(int axis);
+    void SetDirty();
+
+    DrivenRectTransformTracker tracker_;
+
+private:
+    FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
+
+}  // namespace engine::ui

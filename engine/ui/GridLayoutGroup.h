@@ -1,0 +1,44 @@
+#pragma once
+// GridLayoutGroup: places children in cells of one size, filling rows (or columns) from a
+// start corner. The number of columns comes from the constraint: fixed, or as many as fit the
+// group's width (flexible).
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine::ui {
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+    Corner StartCorner() const { return startCorner_; }
+    void SetStartCorner(Corner c) { SetProperty(startCorner_, c); }
+    Axis StartAxis() const { return startAxis_; }
+    void SetStartAxis(Axis a) { SetProperty(startAxis_, a); }
+    Vector2 CellSize() const { return cellSize_; }
+    void SetCellSize(Vector2 v) { SetProperty(cellSize_, v); }
+    Vector2 Spacing() const { return spacing_; }
+    void SetSpacing(Vector2 v) { SetProperty(spacing_, v); }
+    Constraint GetConstraint() const { return constraint_; }
+    void SetConstraint(Constraint c) { SetProperty(constraint_, c); }
+    int ConstraintCount() const { return constraintCount_; }
+    void SetConstraintCount(int n) { SetProperty(constraintCount_, n < 1 ? 1 : n); }
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
+    void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+
+private:
+    void SetCellsAlongAxis(int axis);
+
+    Corner startCorner_ = Corner::UpperLeft;
+    Axis startAxis_ = Axis::Horizontal;
+    Vector2 cellSize_{100.0f, 100.0f};
+    Vector2 spacing_{0.0f, 0.0f};
+    Constraint constraint_ = Constraint::Flexible;
+    int constraintCount_ = 2;
+};
+
+}  // namespace engine::ui

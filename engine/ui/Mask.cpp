@@ -1,0 +1,12 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void RectMask2D::Awake() {
+    if (!GetRectTransform()) GetGameObject()->ReplaceTransform(std::make_unique<RectTransform>());
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,44 @@
+#pragma once
+// Walks a canvas tree in draw order (pre-order, siblings in order) and reports every enabled
+// graphic with what the tree above it imposes: canvas-group alpha and hit blocking, the mask
+// clip rectangle, and the canvas layer it is drawn in. Drawing and raycasting share it, so
+// what is hit is what is seen.
+#include <functional>
+
+#include "engine/ui/UITypes.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+class Canvas;
+class Graphic;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace engine::ui::detail {
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;                // world-space x/y: screen pixels in screen-space canvases
+    Canvas* layer = nullptr;  // the canvas whose layer draws this subtree
+};
+
+// `drawn` is false for the graphic of a mask that hides it (still hit by pointers).
+using GraphicVisitor = std::function<void(Graphic*, const WalkState&, bool drawn)>;
+// Nested canvases for which this returns true are left out with their subtree.
+using CanvasFilter = std::function<bool(Canvas*)>;
+
+void WalkGraphics(GameObject* start, const WalkState& initial, const CanvasFilter& skip,
+                  const GraphicVisitor& visit);
+
+// The state that the ancestors of `object` impose on it.
+WalkState StateAbove(GameObject* object);
+
+// Axis-aligned x/y bounds of a rect's world corners.
+Rect WorldRectOf(const RectTransform* rect);
+
+}  // namespace engine::ui::detail
