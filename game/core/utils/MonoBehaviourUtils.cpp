@@ -2,8 +2,12 @@
 
 #include <deque>
 
+#include "engine/base/Mathf.h"
+#include "engine/base/Rect.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorvin {
 
@@ -47,6 +51,22 @@ engine::Transform* MonoBehaviourUtils::FindChildRecursively(engine::Transform* t
     for (int i = 0; i < transform->ChildCount(); ++i)
         if (engine::Transform* found = FindChildRecursively(transform->GetChild(i), text)) return found;
     return nullptr;
+}
+
+void MonoBehaviourUtils::ApplyNewRect(engine::ui::RectTransform* rectTransform, const engine::Rect& rectangle,
+                                      bool isAnchored) {
+    if (!rectTransform) return;
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    if (width <= 0.0f || height <= 0.0f) return;
+    engine::Vector2 position(rectangle.x, rectangle.y);
+    if (isAnchored) {
+        if (!engine::Mathf::Approximately(position.x, 0.0f)) position.x += width * 0.5f;
+        if (!engine::Mathf::Approximately(position.y, 0.0f)) position.y += height * 0.5f;
+    }
+    const engine::Vector2 screen(width, height);
+    rectTransform->SetAnchorMin(position / screen);
+    rectTransform->SetAnchorMax((position + engine::Vector2(rectangle.width, rectangle.height)) / screen);
 }
 
 }  // namespace Quorvin

@@ -6,6 +6,10 @@
 namespace engine {
 class Object;
 class Transform;
+struct Rect;
+namespace ui {
+class RectTransform;
+}
 }  // namespace engine
 
 namespace Quorvin {
@@ -18,6 +22,11 @@ struct MonoBehaviourUtils {
     static engine::Transform* FindDeepChild(engine::Transform* parent, std::string_view name);
     // Depth first from `transform` itself, active objects only: the first whose name contains `text`.
     static engine::Transform* FindChildRecursively(engine::Transform* transform, std::string_view text);
+    // Anchors from a rectangle in screen pixels: minimum = position / screen size, maximum =
+    // (position + size) / screen size. With `isAnchored` each non-zero position coordinate is first
+    // shifted by half the screen's width or height.
+    static void ApplyNewRect(engine::ui::RectTransform* rectTransform, const engine::Rect& rectangle,
+                             bool isAnchored);
 };
 
 }  // namespace Quorvin

@@ -5,7 +5,9 @@
 #include "engine/base/Color.h"
 #include "engine/base/Lifetime.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/utils/BezierUtils.h"
 #include "game/core/utils/ColorUtils.h"
 #include "game/core/utils/CustomSetPropertyUtility.h"
@@ -125,4 +127,19 @@ TEST(BezierUtils, PointsAndSampledRuns) {
     EXPECT_TRUE(BezierUtils::GetBezierPoints(info, 0.05f).empty());  // fewer than one point
     EXPECT_TRUE(BezierUtils::GetBezierPoints(BezierDataInfo{}, 1.0f).empty());
     EXPECT_EQ(BezierUtils::GetPoints(info, 1.0f).size(), 10u);
+}
+
+TEST(MonoBehaviourUtils, ApplyNewRectTurnsScreenPixelsIntoAnchors) {
+    engine::Application app;
+    const int oldWidth = engine::Screen::Width(), oldHeight = engine::Screen::Height();
+    engine::Screen::SetResolution(1000, 2000);
+    auto* rect = static_cast<engine::ui::RectTransform*>(engine::ui::CreateUIObject("r")->GetTransform());
+    MonoBehaviourUtils::ApplyNewRect(rect, engine::Rect(100, 200, 300, 400), false);
+    EXPECT_EQ(rect->AnchorMin(), engine::Vector2(0.1f, 0.1f));
+    EXPECT_EQ(rect->AnchorMax(), engine::Vector2(0.4f, 0.3f));
+    // Anchored: a non-zero coordinate is shifted by half the screen, a zero one is not.
+    MonoBehaviourUtils::ApplyNewRect(rect, engine::Rect(0, -500, 500, 1000), true);
+    EXPECT_EQ(rect->AnchorMin(), engine::Vector2(0.0f, 0.25f));
+    EXPECT_EQ(rect->AnchorMax(), engine::Vector2(0.5f, 0.75f));
+    engine::Screen::SetResolution(oldWidth, oldHeight);
 }
