@@ -122,7 +122,20 @@ Object* InstantiateObject(Object* original, const InstantiateParams& params) {
         Transform* st = source->GetTransform();
         t->SetPositionAndRotation(st->Position(), st->Rotation());
     }
-    Ref<Object> result(dynamic_cast<Object*>(copyTable.Find(originalId)));
+    Object* found = originalId >= 0 ? dynamic_cast<Object*>(copyTable.Find(originalId)) : nullptr;
+    if (!found) {
+        // Objects nobody refers to may carry no id: match the root, or a root component by position.
+        if (original == source) {
+            found = root;
+        } else if (auto* c = dynamic_cast<Component*>(original); c && c->GetGameObject() == source) {
+            const auto& from = source->Components();
+            const auto& to = root->Components();
+            for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+                if (from[i].get() == c) found = to[i].get();
+        }
+        if (!found) Log::Errorf("Instantiate: the copy of '{}' has no counterpart of the object asked for", source->Name());
+    }
+    Ref<Object> result(found);
     if (active) root->SetActive(true);  // Awake and OnEnable run now, with every field in place
     return result.Get();
 }

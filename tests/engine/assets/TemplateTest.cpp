@@ -187,3 +187,18 @@ TEST_F(TemplateTest, BrokenTemplatesAreLoggedWithFileAndField) {
     EXPECT_EQ(odd->_max, 100.0f);
     EXPECT_TRUE(odd->_target);  // the rest loaded
 }
+
+TEST_F(TemplateTest, ATemplateWithoutIdsStillInstantiatesItsRootAndComponents) {
+    Write("Resources/Prefabs/Plain.prefab.json", json::parse(R"({
+      "root": {"name": "Plain", "components": [{"$type": "Transform"}, {"$type": "Health", "_max": 9}]}
+    })"));
+    auto* prototype = Resources::Load<GameObject>("Prefabs/Plain");
+    ASSERT_NE(prototype, nullptr);
+    auto* copy = engine::Instantiate(prototype);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "Plain(Clone)");
+    auto* health = engine::Instantiate(prototype->GetComponent<Health>());
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->_max, 9.0f);
+    EXPECT_NE(health->GetGameObject(), prototype);
+}
