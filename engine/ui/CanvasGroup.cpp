@@ -1,7 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <mutex>
 
+#include "engine/animation/AnimatableProperties.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/detail/UIComponentCache.h"
 
@@ -81,6 +83,13 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
         return allowed;
     });
     return allowed;
+}
+
+void CanvasGroup::RegisterAnimatableProperties() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterAnimatableProperty<CanvasGroup>("alpha", &CanvasGroup::SetAlpha, &CanvasGroup::Alpha);
+    });
 }
 
 }  // namespace engine::ui

@@ -23,6 +23,9 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     static bool AllowsRaycasts(const GameObject* object);
 
+    // Lets animation clips drive "CanvasGroup" / "alpha"; UISystem::Install calls it.
+    static void RegisterAnimatableProperties();
+
     void OnEnable() override { Changed(); }
     void OnDisable() override { Changed(); }
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/detail/DrawListBuilder.h"
 #include "engine/ui/detail/UIAnimations.h"
@@ -18,6 +19,7 @@ UISystem* UISystem::Get() {
 
 UISystem& UISystem::Install(Application& app) {
     if (UISystem* s = app.GetSystem<UISystem>()) return *s;
+    CanvasGroup::RegisterAnimatableProperties();
     return app.AddSystem<UISystem>();
 }
 

@@ -5,6 +5,7 @@
 //
 // Frame start: reads input (engine::Input by default: touches with the mouse as finger 0, the
 // wheel, typed text, editing keys) and feeds the current event system.
+// Installing also lets animation clips drive CanvasGroup alpha ("CanvasGroup" / "alpha").
 // Animate step: UI fades and press animations, in real time so they run at time scale 0.
 // Render step: fits root canvases to the screen and runs the layout pass. When the application
 // has a RenderSystem, the screen-space canvases are drawn over the 3D scene through one of its
