@@ -8,6 +8,10 @@
 //       while (true) { co_await engine::WaitForSeconds{0.5f}; l->Toggle(); }
 //   }
 //   handle = behaviour->StartCoroutine(Blink(light));
+//
+// With GCC 12, never write a lambda inside a co_await expression: the compiler destroys it twice.
+// Name the awaiter first:  engine::WaitUntil ready{[this] { return done_; }}; co_await ready;
+// (scripts/check-coroutines.sh, run as a test, refuses the unsafe form.)
 #include <coroutine>
 #include <cstdint>
 #include <exception>
