@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ForeignLocale.h"
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -198,12 +200,14 @@ TEST(Format, OutputIgnoresTheGlobalCppLocale) {
     EXPECT_EQ(text, "1,234.5 0.25 2.50 1234567");
 }
 
-TEST(Format, OutputIgnoresTheCLocale) {
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
-    const std::string grouped = FormatNumber(1234.5, "N1");
-    const std::string fixed = Format("{0:F2} {1}", 0.5, 0.25f);
-    std::setlocale(LC_ALL, before.c_str());
+TEST(Format, OutputIgnoresTheLocale) {
+    std::string grouped, fixed;
+    {
+        // A comma-decimal locale for C++ streams always, and for C when one is installed.
+        test::ForeignLocale foreign;
+        grouped = FormatNumber(1234.5, "N1");
+        fixed = Format("{0:F2} {1}", 0.5, 0.25f);
+    }
     EXPECT_EQ(grouped, "1,234.5");
     EXPECT_EQ(fixed, "0.50 0.25");
 }
