@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
     engine::physics::Install(app);
     // The UI reads input after the input step and draws over the scene through the renderer.
     engine::ui::UISystem::Install(app);
+    // Ads are drawn when there is a picture, and the player closes them; plain headless runs end
+    // them by script.
+    engine::devices::AttachAdOverlay(app);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
     engine::ui::BuildTestScreen();
