@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/net/Reachability.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/sdk/ads/AdOverlayPresenter.h"
@@ -71,6 +73,8 @@ AdOverlayPresenter* AttachAdOverlay(Application& app) {
     const RenderSystem* render = app.GetSystem<RenderSystem>();
     if (!services || !render || render->Mode() == RenderMode::Headless || !app.GetSystem<ui::UISystem>())
         return nullptr;
+    if (GameObject* existing = app.Scenes().FindObject("AdOverlay"))
+        if (auto* overlay = existing->GetComponent<AdOverlayPresenter>()) return overlay;
     AdMediationStandIn& ads = services->StandInAds();
     AdOverlayPresenter* overlay = AdOverlayPresenter::Create(ads);
     if (services->Options().adsCloseAfterSet)

@@ -53,6 +53,7 @@ protected:
         ui::UISystem::Install(app);
         overlay = devices::AttachAdOverlay(app);
         ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(devices::AttachAdOverlay(app), overlay);
         ads = &services->StandInAds();
         ads->InitializeSdk();
         app.RunFrames(4);
