@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     engine::physics::Install(app);
     // The UI reads input after the input step and draws over the scene through the renderer.
     engine::ui::UISystem::Install(app);
+    // Ads are drawn when there is a picture, and the player closes them; plain headless runs end
+    // them by script.
+    engine::devices::AttachAdOverlay(app);
     // The game's first scene (build index 0); its entry point starts loading on its first frame.
     Quorvin::RegisterCoreTypes();
     Quorvin::GuidMapper::Parse();

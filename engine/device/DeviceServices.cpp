@@ -3,7 +3,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/net/Reachability.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
+#include "engine/sdk/ads/AdOverlayPresenter.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -61,6 +66,20 @@ DeviceServices& Install(Application& app, const DeviceOptions& options) {
     DeviceOptions adjusted = options;
     if (!options.adsCloseAfterSet) adjusted.ads.autoCloseSeconds = options.ads.adDurationSeconds;
     return app.AddSystem<DeviceServices>(adjusted);
+}
+
+AdOverlayPresenter* AttachAdOverlay(Application& app) {
+    DeviceServices* services = app.GetSystem<DeviceServices>();
+    const RenderSystem* render = app.GetSystem<RenderSystem>();
+    if (!services || !render || render->Mode() == RenderMode::Headless || !app.GetSystem<ui::UISystem>())
+        return nullptr;
+    if (GameObject* existing = app.Scenes().FindObject("AdOverlay"))
+        if (auto* overlay = existing->GetComponent<AdOverlayPresenter>()) return overlay;
+    AdMediationStandIn& ads = services->StandInAds();
+    AdOverlayPresenter* overlay = AdOverlayPresenter::Create(ads);
+    if (services->Options().adsCloseAfterSet)
+        ads.Settings().autoCloseSeconds = services->Options().ads.autoCloseSeconds;
+    return overlay;
 }
 
 }  // namespace devices

@@ -28,6 +28,7 @@
 namespace engine {
 
 class Application;
+class AdOverlayPresenter;
 
 class DeviceServices final : public EngineSystem {
 public:
@@ -90,6 +91,13 @@ namespace devices {
 // a presenter sets Settings().autoCloseSeconds to 0 so the player closes them. A second call
 // returns the services already installed.
 DeviceServices& Install(Application& app, const DeviceOptions& options);
+
+// Shows the ad stand-in's ads in the window (or the offscreen picture) through an
+// AdOverlayPresenter, so the player closes them; --ads-close-after still closes them after that
+// many seconds. Does nothing, and returns null, when the app draws nothing (plain headless runs,
+// where ads end by script), has no UI system, or has no services installed. Call after
+// ui::UISystem::Install; a second call returns the overlay already attached.
+AdOverlayPresenter* AttachAdOverlay(Application& app);
 
 }  // namespace devices
 

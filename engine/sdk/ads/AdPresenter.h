@@ -1,7 +1,7 @@
 #pragma once
 // How the ad stand-in shows its placeholder ads. The stand-in decides what is on screen and for
 // how long; a presenter draws it (a full-screen card with an "AD" label, a countdown and, once
-// the countdown ends, a close button; the banner strip) and reports the player's clicks back
+// the countdown ends, a working close button; the banner strip) and reports the player's clicks back
 // through AdMediationStandIn::ClickCurrentAd / CloseCurrentAd. Without a presenter (headless
 // runs) nothing is drawn and shows end by script.
 #include <string>
