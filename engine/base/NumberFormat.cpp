@@ -192,7 +192,8 @@ bool FormatIntegerValue(const Integer& v, const NumberSpec& spec, std::string& o
                 const double d = static_cast<double>(v.magnitude);
                 out = General(v.negative ? -d : d, false, spec.precision);
             } else {
-                out = (v.negative ? "-" : "") + Digits(v.magnitude);
+                out = Digits(v.magnitude);
+                if (v.negative) out.insert(out.begin(), '-');
             }
             return true;
         }
