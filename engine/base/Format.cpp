@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxAlignment = 10000;
 
 // The text of one argument under an item's format; nullopt when the format does not apply.
-std::optional<std::string> RenderArg(const FormatArg& arg, std::string_view spec) {
+std::optional<std::string> RenderArg(const FormatArg& arg, std::string_view pattern) {
     return std::visit(
         [&](const auto& v) -> std::optional<std::string> {
             using T = std::decay_t<decltype(v)>;
@@ -24,7 +24,7 @@ std::optional<std::string> RenderArg(const FormatArg& arg, std::string_view spec
                 return std::string(1, v);
             } else {
                 detail::NumberSpec parsed;
-                if (!detail::ParseNumberSpec(spec, parsed)) return std::nullopt;
+                if (!detail::ParseNumberSpec(pattern, parsed)) return std::nullopt;
                 std::string out;
                 bool ok = false;
                 if constexpr (std::is_same_v<T, std::int64_t>) {
@@ -109,12 +109,12 @@ private:
             if (left) alignment = -alignment;
             SkipSpaces();
         }
-        std::string_view spec;
+        std::string_view pattern;
         if (Peek() == ':') {
             const size_t start = ++pos_;
             while (pos_ < format_.size() && format_[pos_] != '}' && format_[pos_] != '{')
                 ++pos_;
-            spec = format_.substr(start, pos_ - start);
+            pattern = format_.substr(start, pos_ - start);
         }
         if (Peek() != '}') {
             error = "unclosed '{'";
@@ -125,9 +125,9 @@ private:
             error = fmt::format("argument {{{}}} missing ({} given)", index, args_.size());
             return false;
         }
-        std::optional<std::string> text = RenderArg(args_[static_cast<size_t>(index)], spec);
+        std::optional<std::string> text = RenderArg(args_[static_cast<size_t>(index)], pattern);
         if (!text) {
-            error = fmt::format("format \"{}\" does not apply to argument {{{}}}", spec, index);
+            error = fmt::format("format \"{}\" does not apply to argument {{{}}}", pattern, index);
             return false;
         }
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);

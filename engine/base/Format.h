@@ -78,10 +78,10 @@ std::string Format(std::string_view format, const Args&... args) {
 }
 
 // `value` in a standard numeric format ("N0", "F2", "P0", "D3", "X8", "G"; empty = "G").
-// A bad spec logs a warning and gives the default text of the value.
-std::string FormatNumber(double value, std::string_view spec);
+// A bad pattern logs a warning and gives the default text of the value.
+std::string FormatNumber(double value, std::string_view pattern);
 // The same for integers, exact over the whole 64-bit range.
-std::string FormatInteger(std::int64_t value, std::string_view spec);
+std::string FormatInteger(std::int64_t value, std::string_view pattern);
 
 // Shortest text that reads back as the same float ("1", "0.5", "1.25", "1E-05", "1E+07");
 // what a float prints as when no format is given.

@@ -173,24 +173,24 @@ std::string General(double value, bool isFloat, int precision) {
     return out;
 }
 
-std::string Hex(std::uint64_t bits, const NumberSpec& spec) {
+std::string Hex(std::uint64_t bits, const NumberSpec& pattern) {
     std::array<char, 24> buf;
     std::string digits(buf.data(), std::to_chars(buf.data(), buf.data() + buf.size(), bits, 16).ptr);
-    if (!spec.lower)
+    if (!pattern.lower)
         std::transform(digits.begin(), digits.end(), digits.begin(),
                        [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
-    if (static_cast<int>(digits.size()) < spec.precision)
-        digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < pattern.precision)
+        digits.insert(0, static_cast<size_t>(pattern.precision) - digits.size(), '0');
     return digits;
 }
 
-bool FormatIntegerValue(const Integer& v, const NumberSpec& spec, std::string& out) {
-    const int digits = spec.precision < 0 ? kDefaultFractionDigits : spec.precision;
-    switch (spec.kind) {
+bool FormatIntegerValue(const Integer& v, const NumberSpec& pattern, std::string& out) {
+    const int digits = pattern.precision < 0 ? kDefaultFractionDigits : pattern.precision;
+    switch (pattern.kind) {
         case 'G': {
-            if (spec.precision > 0) {
+            if (pattern.precision > 0) {
                 const double d = static_cast<double>(v.magnitude);
-                out = General(v.negative ? -d : d, false, spec.precision);
+                out = General(v.negative ? -d : d, false, pattern.precision);
             } else {
                 out = Digits(v.magnitude);
                 if (v.negative) out.insert(out.begin(), '-');
@@ -199,8 +199,8 @@ bool FormatIntegerValue(const Integer& v, const NumberSpec& spec, std::string& o
         }
         case 'D': {
             std::string text = Digits(v.magnitude);
-            if (static_cast<int>(text.size()) < spec.precision)
-                text.insert(0, static_cast<size_t>(spec.precision) - text.size(), '0');
+            if (static_cast<int>(text.size()) < pattern.precision)
+                text.insert(0, static_cast<size_t>(pattern.precision) - text.size(), '0');
             out = (v.negative ? "-" : "") + text;
             return true;
         }
@@ -211,7 +211,7 @@ bool FormatIntegerValue(const Integer& v, const NumberSpec& spec, std::string& o
                 bits = 0 - v.magnitude;
                 if (v.magnitude <= 0x80000000ull) bits &= 0xFFFFFFFFull;
             }
-            out = Hex(bits, spec);
+            out = Hex(bits, pattern);
             return true;
         }
         default:
@@ -221,30 +221,30 @@ bool FormatIntegerValue(const Integer& v, const NumberSpec& spec, std::string& o
     f.negative = v.negative && v.magnitude != 0;
     f.integer = Digits(v.magnitude);
     f.fraction.assign(static_cast<size_t>(digits), '0');
-    if (spec.kind == 'P') {
+    if (pattern.kind == 'P') {
         TimesHundred(f);
         out = Layout(f, true, "%");
     } else {
-        out = Layout(f, spec.kind == 'N', "");
+        out = Layout(f, pattern.kind == 'N', "");
     }
     return true;
 }
 
 }  // namespace
 
-bool ParseNumberSpec(std::string_view spec, NumberSpec& out) {
-    if (spec.empty()) {
+bool ParseNumberSpec(std::string_view pattern, NumberSpec& out) {
+    if (pattern.empty()) {
         out = NumberSpec{};
         return true;
     }
-    char c = spec[0];
+    char c = pattern[0];
     const bool lower = c >= 'a' && c <= 'z';
     if (lower) c = static_cast<char>(c - 'a' + 'A');
     if (c == 'R') c = 'G';
     if (c != 'N' && c != 'F' && c != 'D' && c != 'P' && c != 'X' && c != 'G') return false;
     int precision = -1;
-    if (spec.size() > 1) {
-        const auto digits = spec.substr(1);
+    if (pattern.size() > 1) {
+        const auto digits = pattern.substr(1);
         if (digits.size() > 2 ||
             !std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '9'; }))
             return false;
@@ -255,58 +255,58 @@ bool ParseNumberSpec(std::string_view spec, NumberSpec& out) {
     return true;
 }
 
-bool FormatDouble(double value, const NumberSpec& spec, bool isFloat, std::string& out) {
-    if (spec.kind == 'D' || spec.kind == 'X') {
+bool FormatDouble(double value, const NumberSpec& pattern, bool isFloat, std::string& out) {
+    if (pattern.kind == 'D' || pattern.kind == 'X') {
         // Integer formats accept whole numbers only.
         if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) >= 9.2233720368547758e18)
             return false;
-        return FormatSigned(static_cast<std::int64_t>(value), spec, out);
+        return FormatSigned(static_cast<std::int64_t>(value), pattern, out);
     }
-    if (spec.kind == 'G') {
-        out = General(value, isFloat, spec.precision);
+    if (pattern.kind == 'G') {
+        out = General(value, isFloat, pattern.precision);
         return true;
     }
     if (!std::isfinite(value)) {
         out = NonFinite(value);
         return true;
     }
-    const int digits = spec.precision < 0 ? kDefaultFractionDigits : spec.precision;
-    if (spec.kind == 'P') {
+    const int digits = pattern.precision < 0 ? kDefaultFractionDigits : pattern.precision;
+    if (pattern.kind == 'P') {
         Fixed f = FixedFromDouble(value, digits + 2);
         TimesHundred(f);
         out = Layout(f, true, "%");
     } else {
-        out = Layout(FixedFromDouble(value, digits), spec.kind == 'N', "");
+        out = Layout(FixedFromDouble(value, digits), pattern.kind == 'N', "");
     }
     return true;
 }
 
-bool FormatSigned(std::int64_t value, const NumberSpec& spec, std::string& out) {
+bool FormatSigned(std::int64_t value, const NumberSpec& pattern, std::string& out) {
     const bool negative = value < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return FormatIntegerValue(Integer{negative, magnitude}, spec, out);
+    return FormatIntegerValue(Integer{negative, magnitude}, pattern, out);
 }
 
-bool FormatUnsigned(std::uint64_t value, const NumberSpec& spec, std::string& out) {
-    return FormatIntegerValue(Integer{false, value}, spec, out);
+bool FormatUnsigned(std::uint64_t value, const NumberSpec& pattern, std::string& out) {
+    return FormatIntegerValue(Integer{false, value}, pattern, out);
 }
 
 }  // namespace detail
 
-std::string FormatNumber(double value, std::string_view spec) {
+std::string FormatNumber(double value, std::string_view pattern) {
     detail::NumberSpec parsed;
     std::string out;
-    if (detail::ParseNumberSpec(spec, parsed) && detail::FormatDouble(value, parsed, false, out)) return out;
-    Log::Warningf("FormatNumber: format \"{}\" does not apply to {}", spec, FormatDoubleDefault(value));
+    if (detail::ParseNumberSpec(pattern, parsed) && detail::FormatDouble(value, parsed, false, out)) return out;
+    Log::Warningf("FormatNumber: format \"{}\" does not apply to {}", pattern, FormatDoubleDefault(value));
     return FormatDoubleDefault(value);
 }
 
-std::string FormatInteger(std::int64_t value, std::string_view spec) {
+std::string FormatInteger(std::int64_t value, std::string_view pattern) {
     detail::NumberSpec parsed;
     std::string out;
-    if (detail::ParseNumberSpec(spec, parsed) && detail::FormatSigned(value, parsed, out)) return out;
-    Log::Warningf("FormatInteger: format \"{}\" does not apply to {}", spec, value);
+    if (detail::ParseNumberSpec(pattern, parsed) && detail::FormatSigned(value, parsed, out)) return out;
+    Log::Warningf("FormatInteger: format \"{}\" does not apply to {}", pattern, value);
     return std::to_string(value);
 }
 

@@ -108,8 +108,8 @@ std::shared_ptr<RoutineState> RoutineOf(std::coroutine_handle<Promise> h) {
     }
 }
 template <typename Promise>
-void Suspend(WaitSpec spec, std::coroutine_handle<Promise> h) {
-    CurrentScheduler().AddWait(std::move(spec), h, RoutineOf(h));
+void Suspend(WaitSpec wait, std::coroutine_handle<Promise> h) {
+    CurrentScheduler().AddWait(std::move(wait), h, RoutineOf(h));
 }
 std::int64_t CurrentFrame();
 double CurrentGameTime();

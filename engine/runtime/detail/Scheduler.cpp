@@ -48,21 +48,21 @@ void Scheduler::Destroy(RoutineState& state) {
     }
 }
 
-void Scheduler::AddWait(WaitSpec spec, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine) {
-    spec.registeredFrame = app_.GetTime().frameCount;
-    Waiter w{std::move(spec), handle, std::move(routine)};
-    if (w.spec.kind == WaitSpec::Kind::EndOfFrame) endOfFrame_.push_back(std::move(w));
+void Scheduler::AddWait(WaitSpec wait, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine) {
+    wait.registeredFrame = app_.GetTime().frameCount;
+    Waiter w{std::move(wait), handle, std::move(routine)};
+    if (w.wait.kind == WaitSpec::Kind::EndOfFrame) endOfFrame_.push_back(std::move(w));
     else waiters_.push_back(std::move(w));
 }
 
-bool Scheduler::Ready(const WaitSpec& spec) const {
+bool Scheduler::Ready(const WaitSpec& wait) const {
     const TimeState& t = app_.GetTime();
-    switch (spec.kind) {
-        case WaitSpec::Kind::Frames: return t.frameCount >= spec.frame;
-        case WaitSpec::Kind::GameTime: return t.frameCount > spec.registeredFrame && t.time >= spec.until - 1e-9;
+    switch (wait.kind) {
+        case WaitSpec::Kind::Frames: return t.frameCount >= wait.frame;
+        case WaitSpec::Kind::GameTime: return t.frameCount > wait.registeredFrame && t.time >= wait.until - 1e-9;
         case WaitSpec::Kind::RealTime:
-            return t.frameCount > spec.registeredFrame && t.realtimeSinceStartup >= spec.until - 1e-9;
-        case WaitSpec::Kind::Until: return t.frameCount > spec.registeredFrame && spec.predicate && spec.predicate();
+            return t.frameCount > wait.registeredFrame && t.realtimeSinceStartup >= wait.until - 1e-9;
+        case WaitSpec::Kind::Until: return t.frameCount > wait.registeredFrame && wait.predicate && wait.predicate();
         case WaitSpec::Kind::EndOfFrame: return true;
     }
     return false;
@@ -84,7 +84,7 @@ void Scheduler::Process(std::vector<Waiter>& list, bool endOfFrame) {
             }
             if (s.stack.empty() || s.stack.back() != w.handle) continue;  // stale
         }
-        if (!endOfFrame && !Ready(w.spec)) {
+        if (!endOfFrame && !Ready(w.wait)) {
             keep.push_back(std::move(w));
             continue;
         }

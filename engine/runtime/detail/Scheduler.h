@@ -46,7 +46,7 @@ public:
     void Stop(const std::shared_ptr<RoutineState>& state);
 
     // `routine` is null for task coroutines.
-    void AddWait(WaitSpec spec, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine);
+    void AddWait(WaitSpec wait, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine);
     void ProcessFrameWaits();
     void ProcessEndOfFrame();
     // Destroys every routine frame; used at shutdown.
@@ -63,11 +63,11 @@ public:
 
 private:
     struct Waiter {
-        WaitSpec spec;
+        WaitSpec wait;
         std::coroutine_handle<> handle;
         std::shared_ptr<RoutineState> routine;
     };
-    bool Ready(const WaitSpec& spec) const;
+    bool Ready(const WaitSpec& wait) const;
     void Destroy(RoutineState& state);
     void Process(std::vector<Waiter>& list, bool endOfFrame);
 

@@ -40,7 +40,7 @@ struct GermanPunct : std::numpunct<char> {
 
 struct NumberCase {
     double value;
-    const char* spec;
+    const char* pattern;
     const char* expected;
 };
 
@@ -101,7 +101,7 @@ const NumberCase kNumberCases[] = {
 
 TEST(FormatNumber, StandardFormatsRoundHalvesAwayFromZeroAndGroupThousands) {
     for (const NumberCase& c : kNumberCases) {
-        EXPECT_EQ(FormatNumber(c.value, c.spec), c.expected) << c.value << " with \"" << c.spec << "\"";
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << "\"";
     }
 }
 
