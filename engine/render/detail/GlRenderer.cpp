@@ -312,7 +312,6 @@ void GlRenderer::DrawView(const RenderView& view, const RenderScene& scene) {
 
 void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     if (quads.empty()) return;
-    const glm::ivec2 size = context_->DrawableSize();
     std::vector<float> data;
     data.reserve(quads.size() * 48);
     for (const auto& q : quads) {
@@ -328,6 +327,26 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
         v(x1, y1, q.uv.z, q.uv.w);
         v(x0, y1, q.uv.x, q.uv.w);
     }
+    BeginScreenPass(data);
+    // Runs of quads with the same texture and clip go in one call, in the order given.
+    size_t start = 0;
+    while (start < quads.size()) {
+        size_t end = start + 1;
+        while (end < quads.size() && quads[end].texture == quads[start].texture &&
+               quads[end].clip == quads[start].clip)
+            ++end;
+        SetScreenClip(quads[start].clip);
+        BindTexture(quads[start].texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start * 6), static_cast<GLsizei>((end - start) * 6));
+        ++stats_.drawCalls;
+        start = end;
+    }
+    EndScreenPass();
+}
+
+// Screen-space passes (overlay quads and UI meshes) share one program, vertex layout and state.
+void GlRenderer::BeginScreenPass(const std::vector<float>& data) {
+    const glm::ivec2 size = context_->DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
     glViewport(0, 0, size.x, size.y);
     quad_.Use();
@@ -340,26 +359,20 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // Runs of quads with the same texture and clip go in one call, in the order given.
-    size_t start = 0;
-    while (start < quads.size()) {
-        size_t end = start + 1;
-        while (end < quads.size() && quads[end].texture == quads[start].texture &&
-               quads[end].clip == quads[start].clip)
-            ++end;
-        const Rect clip = quads[start].clip;
-        if (clip.width > 0.0f && clip.height > 0.0f) {
-            const glm::ivec4 s = RoundRect(clip);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(s.x, s.y, s.z, s.w);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        BindTexture(quads[start].texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start * 6), static_cast<GLsizei>((end - start) * 6));
-        ++stats_.drawCalls;
-        start = end;
+}
+
+// An empty clip rectangle means no clipping.
+void GlRenderer::SetScreenClip(const Rect& clip) {
+    if (clip.width > 0.0f && clip.height > 0.0f) {
+        const glm::ivec4 s = RoundRect(clip);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(s.x, s.y, s.z, s.w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
     }
+}
+
+void GlRenderer::EndScreenPass() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -368,7 +381,6 @@ void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {
 
 void GlRenderer::DrawScreenMesh(const ScreenMesh& mesh) {
     if (mesh.runs.empty() || mesh.indices.empty()) return;
-    const glm::ivec2 size = context_->DrawableSize();
     // Same vertex layout and program as the screen quads, expanded from the indices.
     std::vector<float> data;
     data.reserve(mesh.indices.size() * 8);
@@ -377,36 +389,16 @@ void GlRenderer::DrawScreenMesh(const ScreenMesh& mesh) {
         const Color c(v.color);
         data.insert(data.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, c.r, c.g, c.b, c.a});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
-    glViewport(0, 0, size.x, size.y);
-    quad_.Use();
-    glUniform2f(quad_.Uniform("u_TargetSize"), static_cast<float>(size.x), static_cast<float>(size.y));
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                 GL_STREAM_DRAW);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginScreenPass(data);
     for (const ScreenMeshRun& run : mesh.runs) {
         if (run.indexCount == 0 || run.firstIndex + run.indexCount > mesh.indices.size()) continue;
-        if (run.clip.width > 0.0f && run.clip.height > 0.0f) {
-            const glm::ivec4 s = RoundRect(run.clip);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(s.x, s.y, s.z, s.w);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
+        SetScreenClip(run.clip);
         BindTexture(run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstIndex), static_cast<GLsizei>(run.indexCount));
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(run.indexCount / 3);
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
+    EndScreenPass();
 }
 
 Image GlRenderer::ReadPixels() {

@@ -36,6 +36,9 @@ public:
     GlContext& Context() { return *context_; }
 
 private:
+    void BeginScreenPass(const std::vector<float>& data);
+    void SetScreenClip(const Rect& clip);
+    void EndScreenPass();
     GlRenderer(std::unique_ptr<GlContext> context, RenderMode mode);
     bool Init();
     GlProgram& MeshProgram(ShaderKind shader, bool skinned);
