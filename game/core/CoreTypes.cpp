@@ -4,6 +4,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/screens/ScreenTypes.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/services/MainGameMonoBehavour.h"
 #include "game/core/startup/AssetGameInitializeEntity.h"
@@ -27,6 +28,7 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<MainGameMonoBehavour>();
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
+    RegisterScreenTypes();
 }
 
 }  // namespace Quorvin
