@@ -3,6 +3,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
+#include "game/core/audio/AudioSystemConfig.h"
+#include "game/core/audio/AudioSystemPool.h"
+#include "game/core/audio/AudioSystemUnit.h"
+#include "game/core/audio/MusicAudioSystem.h"
+#include "game/core/audio/SfxAudioSystem.h"
+#include "game/core/audio/Sound3dSfxSource.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/services/MainGameMonoBehavour.h"
@@ -21,12 +27,20 @@ void RegisterCoreTypes() {
     Assets::Register<GameLoading::PrefabGameInitializeEntity>();
     Assets::Register<GameLoading::AssetGameInitializeEntity>();
     Assets::Register<BuildObjectsLinker>();
+    Assets::Register<AudioSystemUnit>();
+    Assets::Register<AudioSystemConfig>();
 
     engine::ComponentRegistry::Register<GameManager>();
     // The auto-created services may also come from templates that start-up steps instantiate.
     engine::ComponentRegistry::Register<MainGameMonoBehavour>();
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
+
+    engine::ComponentRegistry::Register<AudioSystemAudioSource>();
+    engine::ComponentRegistry::Register<AudioSystemPool>();
+    engine::ComponentRegistry::Register<MusicAudioSystem>();
+    engine::ComponentRegistry::Register<SfxAudioSystem>();
+    engine::ComponentRegistry::Register<Sound3dSfxSource>();
 }
 
 }  // namespace Quorvin
