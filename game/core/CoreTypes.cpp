@@ -9,6 +9,10 @@
 #include "game/core/audio/MusicAudioSystem.h"
 #include "game/core/audio/SfxAudioSystem.h"
 #include "game/core/audio/Sound3dSfxSource.h"
+#include "game/core/effects/Effect.h"
+#include "game/core/effects/EffectSpawner.h"
+#include "game/core/effects/ParticleContainer.h"
+#include "game/core/effects/ScriptableEffectSpawner.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/services/MainGameMonoBehavour.h"
@@ -29,6 +33,7 @@ void RegisterCoreTypes() {
     Assets::Register<BuildObjectsLinker>();
     Assets::Register<AudioSystemUnit>();
     Assets::Register<AudioSystemConfig>();
+    Assets::Register<ScriptableEffectSpawner>();
 
     engine::ComponentRegistry::Register<GameManager>();
     // The auto-created services may also come from templates that start-up steps instantiate.
@@ -41,6 +46,10 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<MusicAudioSystem>();
     engine::ComponentRegistry::Register<SfxAudioSystem>();
     engine::ComponentRegistry::Register<Sound3dSfxSource>();
+    engine::ComponentRegistry::Register<EffectSpawner>();
+    engine::ComponentRegistry::Register<ParticleContainer>();
+    engine::ComponentRegistry::Register<Effect>();
+    engine::ComponentRegistry::Register<CompleteParticles>();
 }
 
 }  // namespace Quorvin
