@@ -3,6 +3,16 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
+#include "game/core/audio/AudioSystemConfig.h"
+#include "game/core/audio/AudioSystemPool.h"
+#include "game/core/audio/AudioSystemUnit.h"
+#include "game/core/audio/MusicAudioSystem.h"
+#include "game/core/audio/SfxAudioSystem.h"
+#include "game/core/audio/Sound3dSfxSource.h"
+#include "game/core/effects/Effect.h"
+#include "game/core/effects/EffectSpawner.h"
+#include "game/core/effects/ParticleContainer.h"
+#include "game/core/effects/ScriptableEffectSpawner.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/screens/ScreenTypes.h"
 #include "game/core/services/DelayManager.h"
@@ -22,6 +32,9 @@ void RegisterCoreTypes() {
     Assets::Register<GameLoading::PrefabGameInitializeEntity>();
     Assets::Register<GameLoading::AssetGameInitializeEntity>();
     Assets::Register<BuildObjectsLinker>();
+    Assets::Register<AudioSystemUnit>();
+    Assets::Register<AudioSystemConfig>();
+    Assets::Register<ScriptableEffectSpawner>();
 
     engine::ComponentRegistry::Register<GameManager>();
     // The auto-created services may also come from templates that start-up steps instantiate.
@@ -29,6 +42,16 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
     RegisterScreenTypes();
+
+    engine::ComponentRegistry::Register<AudioSystemAudioSource>();
+    engine::ComponentRegistry::Register<AudioSystemPool>();
+    engine::ComponentRegistry::Register<MusicAudioSystem>();
+    engine::ComponentRegistry::Register<SfxAudioSystem>();
+    engine::ComponentRegistry::Register<Sound3dSfxSource>();
+    engine::ComponentRegistry::Register<EffectSpawner>();
+    engine::ComponentRegistry::Register<ParticleContainer>();
+    engine::ComponentRegistry::Register<Effect>();
+    engine::ComponentRegistry::Register<CompleteParticles>();
 }
 
 }  // namespace Quorvin
