@@ -39,8 +39,10 @@ TEST_F(ControlElementsTest, AnElementWaitingForTwoShowsOnlyAfterBoth) {
     b->_showDelay = 0.5f;
     last->SetWaitElements({a, b});
     std::vector<std::string> order;
-    for (ScreenControlElementBase* e : {static_cast<ScreenControlElementBase*>(a), static_cast<ScreenControlElementBase*>(b), last})
-        e->OnShown.Subscribe([&order](ScreenControlElementBase* s) { order.push_back(s->GetGameObject()->Name()); });
+    for (ScreenControlElementBase* e :
+         {static_cast<ScreenControlElementBase*>(a), static_cast<ScreenControlElementBase*>(b), last})
+        e->OnShown.Subscribe(
+            [&order](ScreenControlElementBase* s) { order.push_back(s->GetGameObject()->Name()); });
     ShowPage();
     EXPECT_EQ(Alpha(last), 0.0f);
     EXPECT_EQ(last->WaitTargetCount(), 2);

@@ -171,11 +171,24 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine::Screen::Reset();
     }
+    // An event system and an overlay canvas with a raycaster; returns the canvas transform.
+    engine::Transform* canvasRoot() {
+        if (!canvas) {
+            events = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+            GameObject* object = ui::CreateUIObject("Canvas");
+            canvas = object->AddComponent<ui::Canvas>();
+            object->AddComponent<ui::CanvasScaler>();
+            object->AddComponent<ui::GraphicRaycaster>();
+        }
+        return canvas->GetTransform();
+    }
     // Frames of 1/60 s.
     void Seconds(float s) { app.RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
 
     engine::Application app;
     Log log;
+    ui::EventSystem* events = nullptr;
+    ui::Canvas* canvas = nullptr;
 };
 
 }  // namespace screentest
