@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
@@ -80,17 +81,11 @@ class SettingsPopup : public NotingPage<Quorvin::PopupBase> {};
 class RewardPopup : public NotingPage<Quorvin::PopupBase> {};
 class ShopPopup : public NotingPage<Quorvin::PopupBase> {};
 
-// Registers what copies of code-built pages carry: the test classes and the engine's UI classes.
+// Registers what copies of pages carry: the engine's components and the test classes.
 inline void RegisterTestTypes() {
     Quorvin::RegisterCoreTypes();
+    engine::RegisterEngineComponents();
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<ui::RectTransform>();
-    ComponentRegistry::Register<ui::Canvas>();
-    ComponentRegistry::Register<ui::CanvasGroup>();
-    ComponentRegistry::Register<ui::GraphicRaycaster>();
-    ComponentRegistry::Register<ui::Image>();
-    ComponentRegistry::Register<ui::Button>();
-    ComponentRegistry::Register<engine::Animator>();
     ComponentRegistry::Register<NotingComponent>();
     ComponentRegistry::Register<MenuScreen>();
     ComponentRegistry::Register<GameScreen>();
