@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/screens/ScreensManager.h"
 #include "game/core/utils/MonoBehaviourUtils.h"
 
@@ -18,8 +19,12 @@ void SampleSettingsPopup::Show() {
     const bool wasActive = IsActive();
     PopupBase::Show();
     if (wasActive) return;
-    if (DynamicUiElement* panel = _panel.Get())
-        panel->StartAnimation(AnimationTargetValueType::Start, AnimationTargetValueType::Target);
+    DynamicUiElement* panel = _panel.Get();
+    if (!panel) return;
+    panel->StartAnimation(AnimationTargetValueType::Start, AnimationTargetValueType::Target);
+    // Jumping to the start made the faded group inert; its buttons work while it fades in.
+    if (auto* group = panel->GetGameObject()->GetComponent<engine::ui::CanvasGroup>())
+        group->SetInteractable(true);
 }
 
 void SampleSettingsPopup::Hide(ScreenHideRecord record) {
@@ -28,12 +33,13 @@ void SampleSettingsPopup::Hide(ScreenHideRecord record) {
     if (animate) SetManualControlHideCallback(true);
     PopupBase::Hide(record);
     if (!animate) return;
+    // Animate first: it completes a show sequence still running, whose end must not count.
+    panel->Animate(AnimationTargetValueType::Start);
     engine::Ref<DynamicUiElement> ref(panel);
     _hideToken = panel->OnSequenceCompleteEvent.Subscribe(this, [this, ref](DynamicUiElement*) {
         if (DynamicUiElement* p = ref.Get()) p->OnSequenceCompleteEvent.Unsubscribe(_hideToken);
         InvokeHideCallback();
     });
-    panel->Animate(AnimationTargetValueType::Start);
 }
 
 void SampleNavigationButton::Click() {
@@ -53,13 +59,13 @@ void SampleNavigationButton::Click() {
 AudioSystemUnit* SampleClickSound() {
     static engine::Ref<AudioSystemUnit> unit;
     if (AudioSystemUnit* made = unit.Get()) return made;
-    // A short decaying 1 kHz click at 22.05 kHz.
+    // A decaying 1 kHz click of 0.15 s at 22.05 kHz.
     constexpr int kRate = 22050;
-    std::vector<std::int16_t> samples(kRate / 20);
+    std::vector<std::int16_t> samples(kRate * 3 / 20);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         samples[i] =
-            static_cast<std::int16_t>(9000.0f * std::exp(-60.0f * t) * std::sin(6.2831853f * 1000.0f * t));
+            static_cast<std::int16_t>(9000.0f * std::exp(-30.0f * t) * std::sin(6.2831853f * 1000.0f * t));
     }
     auto* made = engine::ScriptableObject::CreateInstance<AudioSystemUnit>();
     made->SetName("SampleClick");

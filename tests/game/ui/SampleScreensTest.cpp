@@ -46,7 +46,6 @@ protected:
         RegisterUiTypes();
     }
     void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
         GuidMapper::Reset();
         engine::Screen::Reset();
     }
@@ -164,6 +163,7 @@ TEST_F(SampleScreensTest, PicturesOfTheFlowShowEachPage) {
     const engine::Image popup = capture("popup");
     EXPECT_TRUE(Near(At(popup, 540, 960 + 200), 0.82f, 0.27f, 0.36f)) << "settings panel";
     EXPECT_TRUE(Near(At(popup, 40, 1000), 0.045f, 0.063f, 0.135f, 10)) << "the menu dimmed behind";
+    EXPECT_EQ(At(popup, 40, 1000).a, 255) << "the picture is opaque";
     EXPECT_TRUE(Near(At(popup, 540, 960 - 300 + 60), 0.96f, 0.93f, 0.88f)) << "close button";
 
     Seconds(app, 2.0f);  // closed, then play pressed
