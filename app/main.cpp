@@ -19,12 +19,15 @@
 #include "engine/ui/UI.h"
 #include "game/GameTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
+#include "game/ui/sample/SampleScreens.h"
 
 namespace {
 struct Options {
     bool headless = false;
     int frames = -1;
     std::string screenshot;
+    // A sample instead of the stock screen: "screens" walks through the sample pages.
+    std::string demo;
 };
 
 bool ParseInt(const char* text, int& out) {
@@ -69,10 +72,17 @@ bool Parse(int argc, char** argv, Options& o) {
             }
         } else if (a == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (a == "--demo" && i + 1 < argc) {
+            o.demo = argv[++i];
+            if (o.demo != "screens") {
+                engine::Log::Error("--demo knows: screens");
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             std::printf(
                 "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-                "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n");
+                "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n"
+                "                     [--demo screens]\n");
             std::exit(0);
         } else {
             engine::Log::Error("unknown option: " + a);
@@ -117,7 +127,10 @@ int main(int argc, char** argv) {
     if (engine::SceneLoader::SceneCountInBuildSettings() > 0) engine::SceneLoader::LoadScene(0);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
-    engine::ui::BuildTestScreen();
+    if (options.demo == "screens")
+        engine::GameObject::Create("SampleScreensFlow")->AddComponent<Quorvin::SampleScreensFlow>();
+    else
+        engine::ui::BuildTestScreen();
     const bool shot = !options.screenshot.empty();
     if (shot) {
         // The picture is of the last frame (at least one frame runs).

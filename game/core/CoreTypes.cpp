@@ -5,7 +5,18 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
+#include "game/core/audio/AudioSystemConfig.h"
+#include "game/core/audio/AudioSystemPool.h"
+#include "game/core/audio/AudioSystemUnit.h"
+#include "game/core/audio/MusicAudioSystem.h"
+#include "game/core/audio/SfxAudioSystem.h"
+#include "game/core/audio/Sound3dSfxSource.h"
+#include "game/core/effects/Effect.h"
+#include "game/core/effects/EffectSpawner.h"
+#include "game/core/effects/ParticleContainer.h"
+#include "game/core/effects/ScriptableEffectSpawner.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/screens/ScreenTypes.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/services/MainGameMonoBehavour.h"
 #include "game/core/startup/AssetGameInitializeEntity.h"
@@ -24,6 +35,9 @@ void RegisterCoreTypes() {
     Assets::Register<GameLoading::PrefabGameInitializeEntity>();
     Assets::Register<GameLoading::AssetGameInitializeEntity>();
     Assets::Register<BuildObjectsLinker>();
+    Assets::Register<AudioSystemUnit>();
+    Assets::Register<AudioSystemConfig>();
+    Assets::Register<ScriptableEffectSpawner>();
 
     engine::ComponentRegistry::Register<GameManager>();
     // The auto-created services may also come from templates that start-up steps instantiate.
@@ -33,6 +47,17 @@ void RegisterCoreTypes() {
 
     RegisterSceneServicesTypes();
     RegisterResourcesTypes();
+    RegisterScreenTypes();
+
+    engine::ComponentRegistry::Register<AudioSystemAudioSource>();
+    engine::ComponentRegistry::Register<AudioSystemPool>();
+    engine::ComponentRegistry::Register<MusicAudioSystem>();
+    engine::ComponentRegistry::Register<SfxAudioSystem>();
+    engine::ComponentRegistry::Register<Sound3dSfxSource>();
+    engine::ComponentRegistry::Register<EffectSpawner>();
+    engine::ComponentRegistry::Register<ParticleContainer>();
+    engine::ComponentRegistry::Register<Effect>();
+    engine::ComponentRegistry::Register<CompleteParticles>();
 }
 
 }  // namespace Quorvin

@@ -1,0 +1,26 @@
+#include "game/core/effects/EffectsUtils.h"
+
+#include "game/core/effects/EffectSpawner.h"
+#include "game/core/effects/ScriptableEffectSpawner.h"
+#include "game/core/utils/SceneAnchors.h"
+
+namespace Quorvin {
+
+SpawnedEffectPtr EffectsUtils::Spawn(EffectSpawner* spawner) {
+    if (!spawner) return nullptr;
+    return Spawn(spawner->Info(), spawner->GetTransform());
+}
+
+SpawnedEffectPtr ScriptableEffectSpawner::Spawn(const engine::Vector3& position,
+                                                const engine::Quaternion& rotation,
+                                                engine::Transform* parent) {
+    if (!_spawnInfo.SourceEffect) return nullptr;
+    if (!parent) parent = SceneAnchors::DefaultSpawnObjectsRoot();
+    SpawnedEffectPtr handle = EffectsUtils::Spawn(_spawnInfo, parent);
+    if (handle)
+        if (engine::GameObject* copy = handle->EffectObject())
+            copy->GetTransform()->SetPositionAndRotation(position, rotation);
+    return handle;
+}
+
+}  // namespace Quorvin
