@@ -11,6 +11,7 @@
 #include "game/core/startup/GameInitializeSettings.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/PrefabGameInitializeEntity.h"
+#include "game/core/states/SceneServicesTypes.h"
 
 namespace Quorvin {
 
@@ -27,6 +28,8 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<MainGameMonoBehavour>();
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
+
+    RegisterSceneServicesTypes();
 }
 
 }  // namespace Quorvin
