@@ -370,7 +370,7 @@ struct RawScene {
 // ---------------------------------------------------------------- running
 
 enum Side { kRaw, kOurs, kListened, kSides };
-const char* const kSideNames[kSides] = {"raw Bullet", "components", "with listeners"};
+const char* const kSideNames[kSides] = {"raw Bullet", "components", "components with listeners"};
 
 struct Run {
     double stepsPerSecond = 0;
@@ -447,7 +447,7 @@ int main(int argc, char** argv) {
     std::printf("%5s %6s | %12s %12s %14s | %8s %9s | %16s %16s %16s\n", "V", "steps", "raw steps/s",
                 "ours steps/s", "listened st/s", "ours/raw", "list/raw", "checksum raw", "checksum ours",
                 "checksum listen");
-    bool met = true;
+    bool oursMet = true, listenedMet = true;
     for (const Case& c : cases) {
         const int steps = std::max(1, static_cast<int>(c.steps * scale));
         std::vector<double> rate[kSides];
@@ -463,13 +463,16 @@ int main(int argc, char** argv) {
         double raw = Median(rate[kRaw]), ours = Median(rate[kOurs]), listened = Median(rate[kListened]);
         // Time per step over Bullet's: steps per second the other way round.
         double oursRatio = raw / ours, listenedRatio = raw / listened;
-        met &= oursRatio <= 1.05 && listenedRatio <= 1.15;
+        oursMet &= oursRatio <= 1.05;
+        listenedMet &= listenedRatio <= 1.15;
         std::printf("%5d %6d | %12.0f %12.0f %14.0f | %8.3f %9.3f | %16.6f %16.6f %16.6f\n", c.cubes, steps,
                     raw, ours, listened, oursRatio, listenedRatio, sum[kRaw], sum[kOurs], sum[kListened]);
+        std::fflush(stdout);
     }
-    std::printf("goals: ours/raw <= 1.05 (%s), with a listener on every body <= 1.15\n",
-                met ? "met" : "NOT met");
-    std::printf("(%s, %s and %s sides; ratios are time per step over raw Bullet's)\n", kSideNames[kRaw],
-                kSideNames[kOurs], kSideNames[kListened]);
+    // Ratios are time per step over raw Bullet's. The sides agree to float rounding for the first
+    // steps and then part ways (the fighters' fall is chaotic), so their checksums differ; the
+    // two component sides must agree exactly.
+    std::printf("goals: ours/raw <= 1.05 %s; with a listener on every body <= 1.15 %s\n",
+                oursMet ? "met" : "NOT met", listenedMet ? "met" : "NOT met");
     return 0;
 }
