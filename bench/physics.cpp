@@ -134,6 +134,27 @@ struct Checksum {
     }
 };
 
+// Time inside Bullet's own step (from its pre-tick to its post-tick callback), so that each
+// side's cost around Bullet can be told apart from Bullet's, which differs a little between
+// the sides once their runs part ways.
+struct BulletClock {
+    std::chrono::steady_clock::time_point start;
+    double seconds = 0;
+
+    void Attach(btDynamicsWorld& world) {
+        world.setInternalTickCallback(&Begin, this, true);
+        world.setInternalTickCallback(&End, this, false);
+    }
+    static void Begin(btDynamicsWorld* world, btScalar) {
+        static_cast<BulletClock*>(world->getWorldUserInfo())->start = std::chrono::steady_clock::now();
+    }
+    static void End(btDynamicsWorld* world, btScalar) {
+        auto* clock = static_cast<BulletClock*>(world->getWorldUserInfo());
+        clock->seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - clock->start).count();
+    }
+};
+
 // ---------------------------------------------------------------- through the components
 
 // Pushes its body towards the other fighter's hips before every physics step.
@@ -158,6 +179,7 @@ struct ComponentScene {
     engine::Application app{engine::ApplicationConfig{false, kDt, true}};
     std::vector<engine::Rigidbody*> bodies;  // checksum order
     std::vector<ContactListener*> listeners;
+    BulletClock bullet;
 
     ComponentScene(int cubes, bool listening) {
         engine::physics::Install(app);
@@ -188,6 +210,7 @@ struct ComponentScene {
             AddBox(g, glm::vec3(kCubeSize), kCubeMass, listening);
         }
         Step();  // bodies, joints and pairs are made by the first step: building, not timed
+        bullet.Attach(engine::PhysicsSystem::Get().World().Bullet());
     }
 
     engine::Rigidbody* AddBox(engine::GameObject* g, const glm::vec3& size, float mass, bool listening) {
@@ -266,6 +289,7 @@ struct RawScene {
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
     std::unique_ptr<btRigidBody> ground;
     std::array<btRigidBody*, 2> hips{};
+    BulletClock bullet;
 
     explicit RawScene(int cubes) {
         world.setGravity(btVector3(0, kGravity, 0));
@@ -281,6 +305,7 @@ struct RawScene {
         for (const glm::vec3& p : CubePositions(cubes))
             AddBody(glm::vec3(kCubeSize), kCubeMass, p);
         Step();
+        bullet.Attach(world);
     }
 
     ~RawScene() {
@@ -375,16 +400,24 @@ const char* const kSideNames[kSides] = {"raw Bullet", "components", "components 
 struct Run {
     double stepsPerSecond = 0;
     double checksum = 0;
+    double aroundBullet = 0;  // the step's time over Bullet's own
 };
+
+// Kept out of line so that a profiler can count the timed steps alone
+// (valgrind --tool=callgrind --toggle-collect='*StepMany*').
+template <typename Scene>
+[[gnu::noinline]] void StepMany(Scene& scene, int steps) {
+    for (int i = 0; i < steps; ++i)
+        scene.Step();
+}
 
 template <typename Scene, typename... Args>
 Run TimeSteps(int steps, Args... args) {
     Scene scene(args...);
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i)
-        scene.Step();
+    StepMany(scene, steps);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return Run{steps / seconds, scene.Sum()};
+    return Run{steps / seconds, scene.Sum(), seconds / scene.bullet.seconds};
 }
 
 Run RunSide(Side side, int cubes, int steps) {
@@ -442,36 +475,43 @@ int main(int argc, char** argv) {
         int steps;
     };
     const Case cases[] = {{0, 3000}, {500, 3000}, {2000, 500}};
-    std::printf("standard fight scene: steps per second, median of %d interleaved runs of each side\n",
-                rounds);
-    std::printf("%5s %6s | %12s %12s %14s | %8s %9s | %16s %16s %16s\n", "V", "steps", "raw steps/s",
-                "ours steps/s", "listened st/s", "ours/raw", "list/raw", "checksum raw", "checksum ours",
-                "checksum listen");
+    std::printf(
+        "standard fight scene, median of %d interleaved runs of each side; ratios are time per step\n"
+        "over raw Bullet's, first as measured, then at equal Bullet work (each side's step time over\n"
+        "its time inside Bullet's step, ours over raw's)\n",
+        rounds);
+    std::printf("%5s %5s | %9s %9s %9s | %8s %8s | %8s %8s | %15s %15s %15s\n", "V", "steps", "raw st/s",
+                "ours st/s", "lstn st/s", "ours/raw", "lstn/raw", "ours eq.", "lstn eq.", "checksum raw",
+                "checksum ours", "checksum lstn");
     bool oursMet = true, listenedMet = true;
     for (const Case& c : cases) {
         const int steps = std::max(1, static_cast<int>(c.steps * scale));
-        std::vector<double> rate[kSides];
+        std::vector<double> rate[kSides], around[kSides];
         double sum[kSides] = {};
         for (int r = 0; r < rounds; ++r) {
             for (int k = 0; k < kSides; ++k) {
                 Side side = static_cast<Side>((r + k) % kSides);  // each side goes first in turn
                 Run run = RunSide(side, c.cubes, steps);
                 rate[side].push_back(run.stepsPerSecond);
+                around[side].push_back(run.aroundBullet);
                 sum[side] = run.checksum;
             }
         }
         double raw = Median(rate[kRaw]), ours = Median(rate[kOurs]), listened = Median(rate[kListened]);
-        // Time per step over Bullet's: steps per second the other way round.
         double oursRatio = raw / ours, listenedRatio = raw / listened;
+        double rawAround = Median(around[kRaw]);
+        double oursEqual = Median(around[kOurs]) / rawAround,
+               listenedEqual = Median(around[kListened]) / rawAround;
         oursMet &= oursRatio <= 1.05;
         listenedMet &= listenedRatio <= 1.15;
-        std::printf("%5d %6d | %12.0f %12.0f %14.0f | %8.3f %9.3f | %16.6f %16.6f %16.6f\n", c.cubes, steps,
-                    raw, ours, listened, oursRatio, listenedRatio, sum[kRaw], sum[kOurs], sum[kListened]);
+        std::printf("%5d %5d | %9.0f %9.0f %9.0f | %8.3f %8.3f | %8.3f %8.3f | %15.4f %15.4f %15.4f\n",
+                    c.cubes, steps, raw, ours, listened, oursRatio, listenedRatio, oursEqual, listenedEqual,
+                    sum[kRaw], sum[kOurs], sum[kListened]);
         std::fflush(stdout);
     }
-    // Ratios are time per step over raw Bullet's. The sides agree to float rounding for the first
-    // steps and then part ways (the fighters' fall is chaotic), so their checksums differ; the
-    // two component sides must agree exactly.
+    // The sides agree to float rounding for the first steps and then part ways (the fighters'
+    // fall is chaotic), so the raw checksum differs from ours; the two component sides must
+    // agree exactly, listeners or not.
     std::printf("goals: ours/raw <= 1.05 %s; with a listener on every body <= 1.15 %s\n",
                 oursMet ? "met" : "NOT met", listenedMet ? "met" : "NOT met");
     return 0;

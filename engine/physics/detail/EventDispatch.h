@@ -44,8 +44,8 @@ private:
     void SendJointBreak(PhysicsWorld& world, const JointBreakEvent& e);
 
     // Buffers kept from step to step so that dispatch allocates nothing once they have grown.
-    // Handlers may raise events of their own, so receivers are a stack (each delivery uses the
-    // part it pushed) and there is one collision record per nesting depth.
+    // A handler that steps the world runs a dispatch inside this one, so receivers are a stack
+    // (each delivery uses the part it pushed) and there is one collision record per depth.
     std::vector<Ref<Component>> receivers_;
     std::vector<std::unique_ptr<Collision>> collisions_;
     int depth_ = 0;
