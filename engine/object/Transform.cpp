@@ -24,8 +24,7 @@ void Transform::MarkDirty() {
     version_ = NextVersion();
     OnTransformChanged();
     if (GameObject* go = GetGameObject())
-        for (const auto& child : go->children_)
-            child->transform_->MarkDirty();
+        for (const auto& child : go->children_) child->transform_->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
@@ -59,22 +58,14 @@ void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();
 }
-Vector3 Transform::LocalEulerAngles() const {
-    return quat::EulerAngles(localRotation_);
-}
-void Transform::SetLocalEulerAngles(const Vector3& d) {
-    SetLocalRotation(quat::Euler(d));
-}
+Vector3 Transform::LocalEulerAngles() const { return quat::EulerAngles(localRotation_); }
+void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(quat::Euler(d)); }
 
-Vector3 Transform::Position() const {
-    return Vector3(LocalToWorldMatrix()[3]);
-}
+Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vector3& p) {
-    if (Transform* parent = Parent())
-        localPosition_ = Vector3(parent->WorldToLocalMatrix() * Vector4(p, 1.0f));
-    else
-        localPosition_ = p;
+    if (Transform* parent = Parent()) localPosition_ = Vector3(parent->WorldToLocalMatrix() * Vector4(p, 1.0f));
+    else localPosition_ = p;
     MarkDirty();
 }
 
@@ -84,10 +75,8 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    if (Transform* parent = Parent())
-        localRotation_ = glm::normalize(glm::inverse(parent->Rotation()) * q);
-    else
-        localRotation_ = glm::normalize(q);
+    if (Transform* parent = Parent()) localRotation_ = glm::normalize(glm::inverse(parent->Rotation()) * q);
+    else localRotation_ = glm::normalize(q);
     MarkDirty();
 }
 
@@ -102,17 +91,12 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     MarkDirty();
 }
 
-Vector3 Transform::EulerAngles() const {
-    return quat::EulerAngles(Rotation());
-}
-void Transform::SetEulerAngles(const Vector3& d) {
-    SetRotation(quat::Euler(d));
-}
+Vector3 Transform::EulerAngles() const { return quat::EulerAngles(Rotation()); }
+void Transform::SetEulerAngles(const Vector3& d) { SetRotation(quat::Euler(d)); }
 
 Vector3 Transform::LossyScale() const {
     Vector3 s = localScale_;
-    for (Transform* p = Parent(); p; p = p->Parent())
-        s *= p->localScale_;
+    for (Transform* p = Parent(); p; p = p->Parent()) s *= p->localScale_;
     return s;
 }
 
@@ -120,35 +104,23 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     UpdateWorld();
     return world_;
 }
-Matrix4x4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
-}
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f));
-}
+Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f)); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(WorldToLocalMatrix() * Vector4(p, 1.0f));
 }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
-    return glm::inverse(Rotation()) * d;
-}
-Vector3 Transform::TransformVector(const Vector3& v) const {
-    return Vector3(LocalToWorldMatrix() * Vector4(v, 0.0f));
-}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(Rotation()) * d; }
+Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(LocalToWorldMatrix() * Vector4(v, 0.0f)); }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {
-    if (relativeTo == Space::World)
-        SetPosition(Position() + delta);
-    else
-        SetPosition(Position() + TransformDirection(delta));
+    if (relativeTo == Space::World) SetPosition(Position() + delta);
+    else SetPosition(Position() + TransformDirection(delta));
 }
 
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
     Quaternion q = quat::Euler(euler);
-    if (relativeTo == Space::Self)
-        SetLocalRotation(localRotation_ * q);
-    else
-        SetRotation(q * Rotation());
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
+    else SetRotation(q * Rotation());
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
@@ -156,8 +128,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
     if (glm::dot(dir, dir) < 1e-12f) return;
     dir = glm::normalize(dir);
     Vector3 u = up;
-    if (std::abs(glm::dot(dir, glm::normalize(u))) > 0.9999f)
-        u = std::abs(dir.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
+    if (std::abs(glm::dot(dir, glm::normalize(u))) > 0.9999f) u = std::abs(dir.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
     // Left-handed look rotation: columns are right, up, forward.
     Vector3 right = glm::normalize(glm::cross(u, dir));
     Vector3 newUp = glm::cross(dir, right);
@@ -186,8 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localPosition_ = Vector3(parent->WorldToLocalMatrix() * Vector4(wp, 1.0f));
             localRotation_ = glm::normalize(glm::inverse(parent->Rotation()) * wr);
             Vector3 ps = parent->LossyScale();
-            localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
-                                  ps.z != 0 ? ws.z / ps.z : 0);
+            localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         } else {
             localPosition_ = wp;
             localRotation_ = wr;
@@ -234,18 +204,15 @@ bool Transform::IsChildOf(const Transform* parent) const {
 
 Transform* Transform::Root() const {
     const Transform* t = this;
-    while (Transform* p = t->Parent())
-        t = p;
+    while (Transform* p = t->Parent()) t = p;
     return const_cast<Transform*>(t);
 }
 
-void Transform::SetAsLastSibling() {
-    SetSiblingIndex(1 << 30);
-}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachChildren() {
-    while (ChildCount() > 0)
-        GetChild(0)->SetParent(nullptr, true);
+    while (ChildCount() > 0) GetChild(0)->SetParent(nullptr, true);
 }
 
 }  // namespace engine
