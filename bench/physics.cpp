@@ -450,7 +450,8 @@ bool CheckOneStepPerFrame() {
 
 }  // namespace
 
-// Options: --rounds=N (runs of each side per V, default 3), --steps-scale=F (fewer steps for a
+// Options: --rounds=N (runs of each side per V, default 3; the cheap V = 0 gets twice as many
+// and one more), --steps-scale=F (fewer steps for a
 // quick look, default 1), --one=SIDE,V,STEPS (one run of one side, 0 raw, 1 components,
 // 2 with listeners, for a profiler).
 int main(int argc, char** argv) {
@@ -476,10 +477,10 @@ int main(int argc, char** argv) {
     };
     const Case cases[] = {{0, 3000}, {500, 3000}, {2000, 500}};
     std::printf(
-        "standard fight scene, median of %d interleaved runs of each side; ratios are time per step\n"
-        "over raw Bullet's, first as measured, then at equal Bullet work (each side's step time over\n"
-        "its time inside Bullet's step, ours over raw's)\n",
-        rounds);
+        "standard fight scene, median of %d interleaved runs of each side (%d at V = 0); ratios are time\n"
+        "per step over raw Bullet's, first as measured, then at equal Bullet work (each side's step\n"
+        "time over its time inside Bullet's step, ours over raw's)\n",
+        rounds, 2 * rounds + 1);
     std::printf("%5s %5s | %9s %9s %9s | %8s %8s | %8s %8s | %15s %15s %15s\n", "V", "steps", "raw st/s",
                 "ours st/s", "lstn st/s", "ours/raw", "lstn/raw", "ours eq.", "lstn eq.", "checksum raw",
                 "checksum ours", "checksum lstn");
@@ -488,7 +489,8 @@ int main(int argc, char** argv) {
         const int steps = std::max(1, static_cast<int>(c.steps * scale));
         std::vector<double> rate[kSides], around[kSides];
         double sum[kSides] = {};
-        for (int r = 0; r < rounds; ++r) {
+        const int runs = c.cubes == 0 ? 2 * rounds + 1 : rounds;
+        for (int r = 0; r < runs; ++r) {
             for (int k = 0; k < kSides; ++k) {
                 Side side = static_cast<Side>((r + k) % kSides);  // each side goes first in turn
                 Run run = RunSide(side, c.cubes, steps);
