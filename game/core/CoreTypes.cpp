@@ -1,5 +1,7 @@
 #include "game/core/CoreTypes.h"
 
+#include "game/core/analytics/ResourcesTypes.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
@@ -30,6 +32,7 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<PoolManager>();
 
     RegisterSceneServicesTypes();
+    RegisterResourcesTypes();
 }
 
 }  // namespace Quorvin
