@@ -42,6 +42,7 @@ public:
 
     struct ColorBlock {
         void Serialize(engine::Archive& ar);
+        bool operator==(const ColorBlock&) const = default;
         Color normalColor{1, 1, 1, 1};
         Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1};
         Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1};
@@ -52,6 +53,7 @@ public:
     };
     struct ScaleBlock {
         void Serialize(engine::Archive& ar);
+        bool operator==(const ScaleBlock&) const = default;
         float normalScale = 1.0f;
         float highlightedScale = 1.0f;
         float pressedScale = 0.95f;
