@@ -49,11 +49,14 @@ engine::GameObject* BuildLevel() {
     return level;
 }
 
+// Argument 1: the tree is active, so the copy wakes (bodies, colliders and canvases are made);
+// 0: the tree is inactive, so only the data is copied.
 void BM_InstantiateMixedLiveTree(benchmark::State& state) {
     engine::Application app;
     engine::RegisterEngineComponents();
     engine::GameObject* level = BuildLevel();
     app.RunFrames(1);
+    level->SetActive(state.range(0) != 0);
     for (auto _ : state) {
         engine::GameObject* copy = engine::Instantiate(level);
         benchmark::DoNotOptimize(copy);
@@ -65,7 +68,7 @@ void BM_InstantiateMixedLiveTree(benchmark::State& state) {
     state.counters["objects/s"] =
         benchmark::Counter(1 + kUnits * kObjectsPerUnit, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_InstantiateMixedLiveTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstantiateMixedLiveTree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
