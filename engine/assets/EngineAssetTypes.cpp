@@ -78,6 +78,10 @@ void RegisterRenderTypes() {
         // The sprite's texture is the texture asset of the same file.
         auto texture = std::static_pointer_cast<Texture2D>(
             AssetDatabase::Get().Shared().Load(load.file, AssetTypeInfo::Of<Texture2D>()));
+        if (!texture) {
+            Log::Errorf("Sprite '{}': its picture cannot be read; not loaded", load.display);
+            return std::shared_ptr<Sprite>();
+        }
         return TextureImporter::MakeSprite(std::move(texture), load);
     });
     AssetTypes::RegisterJson<Material>([](AssetLoadContext& load) {

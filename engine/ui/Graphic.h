@@ -19,6 +19,9 @@ class Graphic : public UIBehaviour {
 public:
     ~Graphic() override;
 
+    // Animatable channels of every graphic: color.r|g|b|a.
+    static void RegisterAnimatableProperties();
+
     Color GetColor() const { return color_; }
     void SetColor(Color c);
     bool RaycastTarget() const { return raycastTarget_; }

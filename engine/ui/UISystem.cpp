@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/DrawListBuilder.h"
 #include "engine/ui/detail/UIAnimations.h"
 
@@ -20,6 +22,9 @@ UISystem* UISystem::Get() {
 UISystem& UISystem::Install(Application& app) {
     if (UISystem* s = app.GetSystem<UISystem>()) return *s;
     CanvasGroup::RegisterAnimatableProperties();
+    RectTransform::RegisterAnimatableProperties();
+    Graphic::RegisterAnimatableProperties();
+    Image::RegisterAnimatableProperties();
     return app.AddSystem<UISystem>();
 }
 
