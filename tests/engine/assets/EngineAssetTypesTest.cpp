@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/TimelineAsset.h"
 #include "engine/data/JsonSerializer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFile.h"
@@ -368,6 +369,8 @@ TEST_F(EngineAssetTypesTest, ABrokenFileOfEachTypeIsALogLineNamingItAndNoAsset) 
         {"RuntimeAnimatorController (another type)",
          [] { return !Resources::Load<engine::RuntimeAnimatorController>("Bad/Other"); },
          "Bad/Other.asset.json"},
+        {"TimelineAsset (another type)", [] { return !Resources::Load<engine::TimelineAsset>("Bad/Other"); },
+         "Bad/Other.asset.json"},
         {"AnimatorOverrideController (no $type)",
          [] { return !Resources::Load<engine::AnimatorOverrideController>("Bad/Untyped"); },
          "Bad/Untyped.asset.json"},
@@ -498,6 +501,46 @@ TEST_F(EngineAssetTypesTest, ControllerMistakesAreWarningsNamingTheFile) {
                      "controller plays no clip named 'Kick'"));
     EXPECT_TRUE(log.Contains(
         "Anim/Wave.asset.json', object 'Wave' (AnimationClip), field '_curves[0]': a curve needs"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineAssetTypesTest, TimelinesListTheirTracksClipsAndOutputs) {
+    WriteText("Resources/Audio/Hit.wav", Wav(800, 8000));
+    Write("Resources/Audio/Main.asset.json",
+          json{{"$guid", MixerGuid}, {"$type", "AudioMixer"}, {"groups", {{{"name", "Music"}}}}});
+    Write(
+        "Resources/Timelines/Intro.asset.json",
+        json{
+            {"$type", "TimelineAsset"},
+            {"_tracks",
+             {{{"_name", "Drums"},
+               {"_output", {{"$guid", MixerGuid}, {"$group", "Music"}}},
+               {"_clips",
+                {{{"_clip", {{"$path", "Audio/Hit"}}}, {"_start", 0.5}, {"_volume", 0.5}, {"_loop", true}}}}},
+              {{"_name", "Camera"}, {"_kind", "Animation"}, {"_muted", true}},
+              {{"_name", "Odd"}, {"_kind", "Puppet"}}}}});
+    engine::LogCapture log;
+    auto intro = Resources::Load<engine::TimelineAsset>("Timelines/Intro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->Name(), "Intro");
+    const auto& tracks = intro->GetOutputTracks();
+    ASSERT_EQ(tracks.size(), 3u);
+    auto* drums = dynamic_cast<engine::AudioTrack*>(tracks[0].get());
+    ASSERT_NE(drums, nullptr);
+    ASSERT_EQ(drums->Clips().size(), 1u);
+    EXPECT_EQ(drums->Clips()[0].clip, Resources::Load<engine::AudioClip>("Audio/Hit"));
+    EXPECT_EQ(drums->Clips()[0].start, 0.5);
+    EXPECT_TRUE(drums->Clips()[0].loop);
+    ASSERT_NE(drums->OutputGroup(), nullptr);
+    EXPECT_EQ(drums->OutputGroup()->Name(), "Music");
+    EXPECT_EQ(dynamic_cast<engine::AudioTrack*>(tracks[1].get()), nullptr);
+    EXPECT_TRUE(tracks[1]->Muted());
+    EXPECT_TRUE(
+        log.Contains("Timelines/Intro.asset.json', object 'Intro' (TimelineAsset), field '_tracks[2]': "
+                     "unknown track kind 'Puppet'"));
 }
 
 }  // namespace
