@@ -8,6 +8,10 @@
 //   AudioClip           .wav/.ogg (+ .meta.json for the GUID)     engine/audio/AudioClip.h
 //   AudioMixer          X.asset.json, "$type": "AudioMixer"       engine/audio/AudioMixer.h;
 //                       its groups as {"$guid": "<mixer>", "$group": "Music"}
+//   TimelineAsset       X.asset.json, "$type": "TimelineAsset": {"_duration": 0 (0: the longest track),
+//                       "_tracks": [{"_name", "_kind": "Audio" | "Animation" | "Activation",
+//                       "_muted", "_output": <mixer group>, "_clips": [{"_clip": <AudioClip>,
+//                       "_start", "_duration", "_volume", "_loop"}]}]}  (clips: audio tracks only)
 //   AnimationClip, AnimatorController, AnimatorOverrideController
 //                       X.asset.json with that "$type"            engine/animation/
 #include <array>
@@ -22,6 +26,7 @@
 #include "engine/assets/detail/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/TimelineAsset.h"
 #include "engine/base/Log.h"
 #include "engine/data/Archive.h"
 #include "engine/render/Material.h"
@@ -78,6 +83,10 @@ void RegisterRenderTypes() {
         // The sprite's texture is the texture asset of the same file.
         auto texture = std::static_pointer_cast<Texture2D>(
             AssetDatabase::Get().Shared().Load(load.file, AssetTypeInfo::Of<Texture2D>()));
+        if (!texture) {
+            Log::Errorf("Sprite '{}': its picture cannot be read; not loaded", load.display);
+            return std::shared_ptr<Sprite>();
+        }
         return TextureImporter::MakeSprite(std::move(texture), load);
     });
     AssetTypes::RegisterJson<Material>([](AssetLoadContext& load) {
@@ -153,7 +162,70 @@ void RegisterAudioTypes() {
         });
 }
 
+struct TimelineClipData {
+    std::shared_ptr<const AudioClip> _clip;
+    double _start = 0.0;
+    double _duration = 0.0;
+    float _volume = 1.0f;
+    bool _loop = false;
+    void Serialize(Archive& ar) {
+        ar.Field("_clip", _clip, nullptr);
+        ar.Field("_start", _start, 0.0);
+        ar.Field("_duration", _duration, 0.0);
+        ar.Field("_volume", _volume, 1.0f);
+        ar.Field("_loop", _loop, false);
+    }
+};
+
+struct TimelineTrackData {
+    std::string _name;
+    std::string _kind = "Audio";
+    bool _muted = false;
+    std::shared_ptr<AudioMixerGroup> _output;
+    std::vector<TimelineClipData> _clips;
+    void Serialize(Archive& ar) {
+        ar.Field("_name", _name);
+        ar.Field("_kind", _kind, std::string("Audio"));
+        ar.Field("_muted", _muted, false);
+        ar.Field("_output", _output, nullptr);
+        ar.Field("_clips", _clips);
+    }
+};
+
+std::shared_ptr<TimelineAsset> LoadTimeline(AssetLoadContext& load) {
+    double duration = 0.0;
+    std::vector<TimelineTrackData> tracks;
+    Archive ar(load.ctx, load.data);
+    ar.Field("_duration", duration, 0.0);
+    ar.Field("_tracks", tracks);
+    ar.ReportUnknownFields();
+    auto timeline = std::make_shared<TimelineAsset>(AssetPaths::AssetNameOf(load.file));
+    if (duration > 0.0) timeline->SetFixedDuration(duration);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        TimelineTrackData& data = tracks[i];
+        auto scope = load.ctx.PushKey("_tracks");
+        auto index = load.ctx.PushIndex(i);
+        TrackAsset* track = nullptr;
+        if (data._kind == "Audio") {
+            auto* audio = timeline->AddTrack<AudioTrack>(data._name);
+            audio->SetOutputGroup(std::move(data._output));
+            for (TimelineClipData& c : data._clips)
+                audio->AddClip({std::move(c._clip), c._start, c._duration, c._volume, c._loop});
+            track = audio;
+        } else {
+            if (data._kind != "Animation" && data._kind != "Activation")
+                load.ctx.Warn("unknown track kind '" + data._kind +
+                              "'; listed as a track that plays nothing");
+            if (!data._clips.empty()) load.ctx.Warn("only audio tracks play clips; the clips are left out");
+            track = timeline->AddTrack<TrackAsset>(data._name);
+        }
+        track->SetMuted(data._muted);
+    }
+    return timeline;
+}
+
 void RegisterAnimationTypes() {
+    AssetTypes::RegisterJson<TimelineAsset>(&LoadTimeline);
     AssetTypes::RegisterJson<AnimationClip>([](AssetLoadContext& load) {
         return ReadFields(load, std::make_shared<AnimationClip>(AssetPaths::AssetNameOf(load.file)));
     });

@@ -41,9 +41,11 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::str
 void Material::Serialize(Archive& ar) {
     std::string shader(ShaderName(shader_));
     ar.Field("_shader", shader, std::string("Standard"));
-    if (ar.IsReading() && shader != ShaderName(shader_) && !ShaderFromName(shader, shader_))
+    if (ar.IsReading() && shader != ShaderName(shader_) && !ShaderFromName(shader, shader_)) {
+        auto scope = ar.Reader()->PushKey("_shader");
         ar.Reader()->Warn("unknown shader '" + shader + "'; the shader is left as " +
                           std::string(ShaderName(shader_)));
+    }
     ar.Field("_color", color_, engine::Color::white);
     ar.Field("_mainTexture", mainTexture_, nullptr);
     ar.Field("_mainTextureScale", texScale_, Vector2(1.0f));

@@ -1,9 +1,10 @@
 #include "engine/ui/Image.h"
 
-#include "engine/data/Archive.h"
-
 #include <algorithm>
+#include <mutex>
 
+#include "engine/animation/AnimatableProperties.h"
+#include "engine/data/Archive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/ImageMesh.h"
@@ -137,6 +138,17 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
                                         fillAmount_, color);
             break;
     }
+}
+
+void Image::RegisterAnimatableProperties() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static const AnimatableField<Image> table[] = {
+            {"fillAmount", [](Image& i, float v) { i.SetFillAmount(v); },
+             [](const Image& i) { return i.FillAmount(); }},
+        };
+        engine::RegisterAnimatableProperties<Image>(table);
+    });
 }
 
 }  // namespace engine::ui

@@ -45,6 +45,8 @@ public:
     // 0..1
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
+    // Animatable channels: fillAmount, and Graphic's colour.
+    static void RegisterAnimatableProperties();
     int FillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin);
     bool FillClockwise() const { return fillClockwise_; }
