@@ -26,6 +26,9 @@ public:
     void OnAfterLoad();
     ~Graphic() override;
 
+    // Animatable channels of every graphic: color.r|g|b|a.
+    static void RegisterAnimatableProperties();
+
     Color GetColor() const { return color_; }
     void SetColor(Color c);
     bool RaycastTarget() const { return raycastTarget_; }

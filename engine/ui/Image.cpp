@@ -1,9 +1,10 @@
 #include "engine/ui/Image.h"
 
-#include "engine/data/Archive.h"
-
 #include <algorithm>
+#include <mutex>
 
+#include "engine/animation/AnimatableProperties.h"
+#include "engine/data/Archive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/ImageMesh.h"
@@ -139,12 +140,24 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
+void Image::RegisterAnimatableProperties() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static const AnimatableField<Image> table[] = {
+            {"fillAmount", [](Image& i, float v) { i.SetFillAmount(v); },
+             [](const Image& i) { return i.FillAmount(); }},
+        };
+        engine::RegisterAnimatableProperties<Image>(table);
+    });
+}
+
 }  // namespace engine::ui
 
 namespace engine::ui {
 
 void Image::Serialize(Archive& ar) {
     Graphic::Serialize(ar);
+    ar.Field("_sprite", sprite_, std::shared_ptr<Sprite>());
     ar.Field("_type", type_, Type::Simple);
     ar.Field("_fillMethod", fillMethod_, FillMethod::Radial360);
     ar.Field("_fillAmount", fillAmount_, 1.0f);

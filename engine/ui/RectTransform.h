@@ -34,6 +34,10 @@ public:
 
     RectTransform() = default;
 
+    // Animatable channels: anchoredPosition.x|y, sizeDelta.x|y, anchorMin.x|y, anchorMax.x|y,
+    // pivot.x|y, localScale.x|y|z (and Transform's own).
+    static void RegisterAnimatableProperties();
+
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);
     Vector2 AnchorMax() const { return anchorMax_; }

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/DrawListBuilder.h"
 #include "engine/ui/detail/UIAnimations.h"
 
@@ -22,6 +24,9 @@ UISystem* UISystem::Get() {
 UISystem& UISystem::Install(Application& app) {
     if (UISystem* s = app.GetSystem<UISystem>()) return *s;
     CanvasGroup::RegisterAnimatableProperties();
+    RectTransform::RegisterAnimatableProperties();
+    Graphic::RegisterAnimatableProperties();
+    Image::RegisterAnimatableProperties();
     RegisterComponents();
     return app.AddSystem<UISystem>();
 }
