@@ -22,6 +22,9 @@
 #include "game/ui/sample/SampleScreens.h"
 
 namespace {
+// The first scene of the build list that hands over to the main scene.
+constexpr const char* kLoadingSceneName = "Loading";
+
 struct Options {
     bool headless = false;
     int frames = -1;
@@ -124,13 +127,26 @@ int main(int argc, char** argv) {
     // The game's first scene (build index 0); its entry point starts loading on its first frame.
     Quorvin::RegisterGameTypes();
     Quorvin::GuidMapper::Parse();
-    if (engine::SceneLoader::SceneCountInBuildSettings() > 0) engine::SceneLoader::LoadScene(0);
-    // Until the game brings its own scenes, the stock scene shows that drawing works.
-    engine::render::BuildTestScene();
-    if (options.demo == "screens")
-        engine::GameObject::Create("SampleScreensFlow")->AddComponent<Quorvin::SampleScreensFlow>();
-    else
-        engine::ui::BuildTestScreen();
+    engine::Scene* first = nullptr;
+    if (engine::SceneLoader::SceneCountInBuildSettings() > 0) first = engine::SceneLoader::LoadScene(0);
+    // Until the game brings its own scenes, the stock scene (or the sample pages) shows that
+    // drawing works: in the main scene once the loading scene has gone, so nothing shows behind
+    // the loading screen.
+    const std::string demo = options.demo;
+    auto buildStock = [demo] {
+        engine::render::BuildTestScene();
+        if (demo == "screens")
+            engine::GameObject::Create("SampleScreensFlow")->AddComponent<Quorvin::SampleScreensFlow>();
+        else
+            engine::ui::BuildTestScreen();
+    };
+    if (first && first->Name() == kLoadingSceneName) {
+        app.Scenes().SceneUnloaded.Subscribe([buildStock](engine::Scene* scene) {
+            if (scene && scene->Name() == kLoadingSceneName) buildStock();
+        });
+    } else {
+        buildStock();
+    }
     const bool shot = !options.screenshot.empty();
     if (shot) {
         // The picture is of the last frame (at least one frame runs).

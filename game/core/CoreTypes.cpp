@@ -15,6 +15,7 @@
 #include "game/core/effects/EffectSpawner.h"
 #include "game/core/effects/ParticleContainer.h"
 #include "game/core/effects/ScriptableEffectSpawner.h"
+#include "game/core/loading/LoadingTypes.h"
 #include "game/core/pools/PoolManager.h"
 #include "game/core/screens/ScreenTypes.h"
 #include "game/core/services/DelayManager.h"
@@ -48,6 +49,7 @@ void RegisterCoreTypes() {
     RegisterSceneServicesTypes();
     RegisterResourcesTypes();
     RegisterScreenTypes();
+    GameLoading::RegisterLoadingTypes();
 
     engine::ComponentRegistry::Register<AudioSystemAudioSource>();
     engine::ComponentRegistry::Register<AudioSystemPool>();

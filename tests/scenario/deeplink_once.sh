@@ -6,7 +6,7 @@ exe="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 for run in 1 2; do
-  "$exe" --headless --frames 30 --deeplink coins100 --data-dir "$dir" >"$dir/run$run.log" 2>&1
+  "$exe" --headless --frames 240 --deeplink coins100 --data-dir "$dir" >"$dir/run$run.log" 2>&1
 done
 python3 - "$dir" <<'PY'
 import json, os, sys
