@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Lifetime.h"
@@ -24,6 +24,18 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stopRequested = false;
     bool done = false;
     std::uint64_t id = 0;
+};
+
+// What the scheduler knows of a live task coroutine frame (the base of its promise).
+struct TaskFrame {
+    LifeWeak owner;
+    bool hasOwner = false;
+    bool OwnerGone() const { return hasOwner && owner.expired(); }
+    // Destroys the frame and completes its task as cancelled.
+    virtual void Drop() = 0;
+
+protected:
+    ~TaskFrame() = default;
 };
 
 struct WaitSpec {
@@ -55,9 +67,12 @@ public:
     std::size_t RunningRoutines() const;
     std::size_t Waiters() const { return waiters_.size(); }
 
-    // Task coroutine frames that are alive, so shutdown can free the ones that never finish.
-    static std::unordered_set<void*>& LiveTaskFrames();
+    // Task coroutine frames that are alive, by frame address, so shutdown can free the ones that
+    // never finish and a resume can tell a freed frame or a dead owner.
+    static std::unordered_map<void*, TaskFrame*>& LiveTaskFrames();
     static void DestroyLiveTaskFrames();
+    // Resumes a suspended task frame if it is still alive; one whose owner died is dropped instead.
+    static void ResumeTask(void* address);
 
     static std::shared_ptr<RoutineState> CurrentState(const RoutineState* raw);
 
