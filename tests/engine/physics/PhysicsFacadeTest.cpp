@@ -151,6 +151,8 @@ TEST(PhysicsFacadeTest, ParticleCollisionsConsiderAtMostMaxCollisionShapes) {
         const bool found =
             collide(ParticleCollisionQuery{{0, 0, 0}, {0, 0, 5}, c.radius, -1, c.maxShapes}, hit);
         EXPECT_EQ(found, c.hits);
-        if (found) EXPECT_EQ(hit.collider, wall);
+        if (found) {
+            EXPECT_EQ(hit.collider, wall);
+        }
     }
 }
