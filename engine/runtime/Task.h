@@ -69,8 +69,9 @@ std::function<void()> MakeResumer(std::coroutine_handle<P> h) {
         };
     } else {
         void* address = h.address();
+        const std::uint64_t serial = h.promise().serial;
         // The frame may have been freed (at shutdown, or dropped with its owner) by then.
-        return [address] { Scheduler::ResumeTask(address); };
+        return [address, serial] { Scheduler::ResumeTask(address, serial); };
     }
 }
 
@@ -101,7 +102,7 @@ struct TaskPromise : TaskPromiseBase {
         BindOwner(params...);
         Register();
     }
-    ~TaskPromise() { Scheduler::LiveTaskFrames().erase(Handle().address()); }
+    ~TaskPromise() { Scheduler::RemoveTaskFrame(Handle().address()); }
     std::coroutine_handle<Promise> Handle() {
         return std::coroutine_handle<Promise>::from_promise(static_cast<Promise&>(*this));
     }
@@ -112,7 +113,7 @@ struct TaskPromise : TaskPromiseBase {
     }
 
 private:
-    void Register() { Scheduler::LiveTaskFrames()[Handle().address()] = this; }
+    void Register() { Scheduler::AddTaskFrame(Handle().address(), this); }
 };
 }  // namespace detail
 

@@ -54,6 +54,10 @@ void Scheduler::AddWait(WaitSpec wait, std::coroutine_handle<> handle,
                         std::shared_ptr<RoutineState> routine) {
     wait.registeredFrame = app_.GetTime().frameCount;
     Waiter w{std::move(wait), handle, std::move(routine)};
+    if (!w.routine) {
+        auto frame = LiveTaskFrames().find(handle.address());
+        if (frame != LiveTaskFrames().end()) w.taskSerial = frame->second->serial;
+    }
     if (w.wait.kind == WaitSpec::Kind::EndOfFrame)
         endOfFrame_.push_back(std::move(w));
     else
@@ -94,10 +98,10 @@ void Scheduler::Process(std::vector<Waiter>& list, bool endOfFrame) {
             if (s.stack.empty() || s.stack.back() != w.handle) continue;  // stale
         }
         if (!w.routine) {
-            auto frame = LiveTaskFrames().find(w.handle.address());
-            if (frame == LiveTaskFrames().end()) continue;  // freed
-            if (frame->second->OwnerGone()) {
-                frame->second->Drop();
+            TaskFrame* frame = FindTaskFrame(w.handle.address(), w.taskSerial);
+            if (!frame) continue;  // freed
+            if (frame->OwnerGone()) {
+                frame->Drop();
                 continue;
             }
         }
@@ -108,7 +112,7 @@ void Scheduler::Process(std::vector<Waiter>& list, bool endOfFrame) {
         if (w.routine)
             Resume(w.routine);
         else
-            ResumeTask(w.handle.address());
+            ResumeTask(w.handle.address(), w.taskSerial);
     }
     // Waits added while processing went to `list`; the unready ones go before them.
     keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
@@ -158,11 +162,26 @@ void Scheduler::DestroyLiveTaskFrames() {
     }
 }
 
-void Scheduler::ResumeTask(void* address) {
+void Scheduler::AddTaskFrame(void* address, TaskFrame* frame) {
+    static std::uint64_t nextSerial = 0;
+    frame->serial = ++nextSerial;
+    LiveTaskFrames()[address] = frame;
+}
+
+void Scheduler::RemoveTaskFrame(void* address) {
+    LiveTaskFrames().erase(address);
+}
+
+TaskFrame* Scheduler::FindTaskFrame(void* address, std::uint64_t serial) {
     auto it = LiveTaskFrames().find(address);
-    if (it == LiveTaskFrames().end()) return;  // freed (at shutdown, or dropped)
-    if (it->second->OwnerGone()) {
-        it->second->Drop();
+    return it != LiveTaskFrames().end() && it->second->serial == serial ? it->second : nullptr;
+}
+
+void Scheduler::ResumeTask(void* address, std::uint64_t serial) {
+    TaskFrame* frame = FindTaskFrame(address, serial);
+    if (!frame) return;  // freed (at shutdown, or dropped)
+    if (frame->OwnerGone()) {
+        frame->Drop();
         return;
     }
     std::coroutine_handle<>::from_address(address).resume();
