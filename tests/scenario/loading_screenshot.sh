@@ -5,6 +5,7 @@ set -euo pipefail
 exe="$1"
 frames="$2"
 out="$3"
+mkdir -p "$(dirname "$out")"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 "$exe" --headless --frames "$frames" --screenshot "$out" --data-dir "$dir" >"$dir/run.log" 2>&1
