@@ -12,7 +12,12 @@
 namespace engine {
 namespace {
 const std::shared_ptr<Material>& DefaultMaterial() {
-    static const std::shared_ptr<Material> m = std::make_shared<Material>(ShaderKind::Unlit, "Particles");
+    // Blended like any particle material, so sorting orders place particles among canvases.
+    static const std::shared_ptr<Material> m = [] {
+        auto mat = std::make_shared<Material>(ShaderKind::Unlit, "Particles");
+        mat->SetBlend(BlendMode::Transparent);
+        return mat;
+    }();
     return m;
 }
 }  // namespace
@@ -53,6 +58,8 @@ void ParticleSystemRenderer::CollectDraws(RenderScene& scene) {
     b.colors = colors_.data();
     b.count = matrices_.size();
     b.layer = GetGameObject()->Layer();
+    b.order = MakeDrawOrder();
+    b.source = GetGameObject();
     scene.batches.push_back(b);
 }
 

@@ -34,6 +34,7 @@ struct RenderStats {
     int instances = 0;
     int triangles = 0;
     int culled = 0;
+    int targetViews = 0;  // views drawn into render textures
 };
 
 class RenderDevice {

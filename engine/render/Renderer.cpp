@@ -20,6 +20,12 @@ const std::vector<Renderer*>& Renderer::AllRenderers() {
     return Registry::List();
 }
 
+DrawOrder Renderer::MakeDrawOrder() const {
+    DrawOrder o;
+    o.sortingOrder = sortingOrder_;
+    return o;
+}
+
 engine::Bounds Renderer::Bounds() const {
     const engine::Bounds local = LocalBounds();
     const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
