@@ -40,7 +40,8 @@ void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
 
 Vector2 Camera::TargetSize() const {
     if (targetTexture_)
-        return Vector2(static_cast<float>(targetTexture_->Width()), static_cast<float>(targetTexture_->Height()));
+        return Vector2(static_cast<float>(targetTexture_->Width()),
+                       static_cast<float>(targetTexture_->Height()));
     return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
 }
 

@@ -140,7 +140,7 @@ struct CanvasDraw {
     uint32_t runCount = 0;
     DrawOrder order;
     int layer = 0;
-    Vector3 center{0.0f};         // world centre, for back-to-front order
+    Vector3 center{0.0f};          // world centre, for back-to-front order
     const void* camera = nullptr;  // drawn only in this camera's view; null: every view that sees it
 };
 
@@ -151,7 +151,7 @@ struct RenderScene {
     EnvironmentSettings environment;
     std::vector<DebugLine> lines;
     std::vector<CanvasVertex> canvasVertices;
-    std::vector<uint32_t> canvasIndices;  // into canvasVertices
+    std::vector<uint32_t> canvasIndices;    // into canvasVertices
     std::vector<ScreenMeshRun> canvasRuns;  // index ranges into canvasIndices; clip in target pixels
     std::vector<CanvasDraw> canvases;
     // Changes whenever the canvas arrays change, so a device uploads them once per frame.

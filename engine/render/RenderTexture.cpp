@@ -10,7 +10,8 @@ namespace {
 
 int ClampSize(int v, const char* what) {
     const int c = std::clamp(v, 1, RenderTexture::kMaxSize);
-    if (c != v) Log::Warningf("RenderTexture: {} {} is outside 1..{}; using {}", what, v, RenderTexture::kMaxSize, c);
+    if (c != v)
+        Log::Warningf("RenderTexture: {} {} is outside 1..{}; using {}", what, v, RenderTexture::kMaxSize, c);
     return c;
 }
 

@@ -138,9 +138,9 @@ void Canvas::UpdateWorldTextScale() {
     const Vector3 centre = rt->TransformPoint(Vector3(rt->GetRect().center(), 0.0f));
     const float distance = camera->WorldToScreenPoint(centre).z;
     const CameraLens& lens = camera->Lens();
-    const float viewHeight =
-        lens.orthographic ? 2.0f * lens.orthographicSize
-                          : 2.0f * distance * std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    const float viewHeight = lens.orthographic
+                                 ? 2.0f * lens.orthographicSize
+                                 : 2.0f * distance * std::tan(glm::radians(lens.fieldOfView) * 0.5f);
     if (!(viewHeight > 0.0f)) return;  // behind the camera: keep what it had
     const float unitsPerCanvasUnit = std::abs(rt->LossyScale().y);
     const float pixels = camera->PixelRect().height / viewHeight * unitsPerCanvasUnit;
@@ -167,7 +167,8 @@ void Canvas::PlaceInCameraWorld(RectTransform* rt, const Camera& camera) {
     if (rt->SizeDelta() != size) rt->SetSizeDelta(size);
     if (rt->LocalScale() != Vector3(scale)) rt->SetLocalScale(Vector3(scale));
     if (rt->Rotation() != rotation) rt->SetRotation(rotation);
-    if (glm::any(glm::greaterThan(glm::abs(rt->Position() - centre), Vector3(1e-5f * std::max(1.0f, planeDistance_)))))
+    if (glm::any(glm::greaterThan(glm::abs(rt->Position() - centre),
+                                  Vector3(1e-5f * std::max(1.0f, planeDistance_)))))
         rt->SetPosition(centre);
 }
 

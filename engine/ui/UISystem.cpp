@@ -36,7 +36,8 @@ void UISystem::HookRenderer() {
     if (render_) return;
     Application* app = Application::Current();
     render_ = app ? app->GetSystem<RenderSystem>() : nullptr;
-    if (render_) contributorId_ = render_->AddSceneContributor([this](RenderScene& scene) { FillScene(scene); });
+    if (render_)
+        contributorId_ = render_->AddSceneContributor([this](RenderScene& scene) { FillScene(scene); });
 }
 
 void UISystem::OnShutdown() {

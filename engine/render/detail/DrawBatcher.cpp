@@ -25,8 +25,9 @@ bool SameBatch(const Material& a, const Material& b) {
 
 // Same place in the order but for distance: far-to-near neighbours may share one call.
 bool SameOrder(const DrawBatcher::OrderKey& a, const DrawBatcher::OrderKey& b) {
-    return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) && std::get<2>(a) == std::get<2>(b) &&
-           std::get<3>(a) == std::get<3>(b) && std::get<4>(a) == std::get<4>(b);
+    return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) &&
+           std::get<2>(a) == std::get<2>(b) && std::get<3>(a) == std::get<3>(b) &&
+           std::get<4>(a) == std::get<4>(b);
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void DrawBatcher::Build(const RenderView& view, const RenderScene& scene, Render
         }
         const float depth = glm::length(c - view.position);
         const Material& m = *it.material;
-        candidates_.push_back({&it, depth, MakeKey(it.order, m.RenderQueue(), IsTransparent(m), depth, view.overlay)});
+        candidates_.push_back(
+            {&it, depth, MakeKey(it.order, m.RenderQueue(), IsTransparent(m), depth, view.overlay)});
     }
     // Opaque draws sorted by what they share (so equal ones sit together), the rest in order.
     const auto key = [](const Candidate& c) {
@@ -153,7 +155,8 @@ void DrawBatcher::Build(const RenderView& view, const RenderScene& scene, Render
         g.key = MakeKey(cd.order, g.queue, true, g.depth, view.overlay);
         groups_.push_back(g);
     }
-    std::stable_sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.key < b.key; });
+    std::stable_sort(groups_.begin(), groups_.end(),
+                     [](const Group& a, const Group& b) { return a.key < b.key; });
 }
 
 }  // namespace engine::render::detail

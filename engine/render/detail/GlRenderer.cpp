@@ -302,16 +302,18 @@ bool GlRenderer::UploadCanvases(const RenderScene& scene) {
     canvasesValid_ = true;
     for (uint32_t i : scene.canvasIndices)
         if (i >= n) {
-            Log::Errorf("Renderer: canvas index {} is outside the {} canvas vertices; canvases not drawn", i, n);
+            Log::Errorf("Renderer: canvas index {} is outside the {} canvas vertices; canvases not drawn", i,
+                        n);
             canvasesValid_ = false;
             return false;
         }
     glBindVertexArray(canvasVao_);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(CanvasVertex)), scene.canvasVertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(CanvasVertex)),
+                 scene.canvasVertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasEbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.canvasIndices.size() * sizeof(uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(scene.canvasIndices.size() * sizeof(uint32_t)),
                  scene.canvasIndices.data(), GL_STREAM_DRAW);
     return true;
 }
@@ -341,7 +343,8 @@ void GlRenderer::DrawCanvas(const RenderView& view, const RenderScene& scene, co
     const size_t end = std::min<size_t>(scene.canvasRuns.size(), size_t{cd.firstRun} + cd.runCount);
     for (size_t i = cd.firstRun; i < end; ++i) {
         const ScreenMeshRun& run = scene.canvasRuns[i];
-        if (run.indexCount == 0 || size_t{run.firstIndex} + run.indexCount > scene.canvasIndices.size()) continue;
+        if (run.indexCount == 0 || size_t{run.firstIndex} + run.indexCount > scene.canvasIndices.size())
+            continue;
         glm::ivec4 s = viewRect;
         if (run.clip.width > 0.0f && run.clip.height > 0.0f) {
             const glm::ivec4 c = RoundRect(run.clip);

@@ -152,14 +152,16 @@ GlRenderTarget& AcquireRenderTarget(const RenderTexture& texture, const std::sha
     if (texture.Depth() > 0) {
         glGenRenderbuffers(1, &gl->depth);
         glBindRenderbuffer(GL_RENDERBUFFER, gl->depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, texture.Depth() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              texture.Depth() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
                               texture.Width(), texture.Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gl->depth);
     }
     gl->complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (!gl->complete)
-        Log::Errorf("RenderTexture '{}' ({}x{}, depth {}): the framebuffer cannot be made; nothing is drawn into it",
-                    texture.Name(), texture.Width(), texture.Height(), texture.Depth());
+        Log::Errorf(
+            "RenderTexture '{}' ({}x{}, depth {}): the framebuffer cannot be made; nothing is drawn into it",
+            texture.Name(), texture.Width(), texture.Height(), texture.Depth());
     else {
         // Start transparent black rather than whatever the memory held; the caller may be in
         // the middle of a pass, so its state is put back.
@@ -183,7 +185,8 @@ GlRenderTarget& AcquireRenderTarget(const RenderTexture& texture, const std::sha
 }
 
 GLuint AcquireTexture(const Texture2D& texture, const std::shared_ptr<void>& token) {
-    if (texture.IsRenderTexture()) return AcquireRenderTarget(static_cast<const RenderTexture&>(texture), token).color;
+    if (texture.IsRenderTexture())
+        return AcquireRenderTarget(static_cast<const RenderTexture&>(texture), token).color;
     auto& slot = texture.GpuSlot();
     auto* gl = dynamic_cast<GlTexture*>(slot.get());
     if (!gl || !gl->OwnedBy(token)) {

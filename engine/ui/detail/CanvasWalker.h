@@ -10,7 +10,7 @@
 namespace engine {
 class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::ui {
 class Canvas;

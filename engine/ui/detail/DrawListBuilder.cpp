@@ -65,7 +65,8 @@ struct Builder {
         // Wholly outside the mask: take it back out. (Camera canvases clip in pixels, not in
         // world x/y; the scissor alone does it there.)
         const Rect& c = state.clip;
-        if (clipped && mode != RenderMode::ScreenSpaceCamera && (x1 <= c.xMin() || x0 >= c.xMax() || y1 <= c.yMin() || y0 >= c.yMax())) {
+        if (clipped && mode != RenderMode::ScreenSpaceCamera &&
+            (x1 <= c.xMin() || x0 >= c.xMax() || y1 <= c.yMin() || y0 >= c.yMax())) {
             list.vertices.resize(base);
             return;
         }

@@ -167,10 +167,11 @@ TEST(DrawBatcher, SortingOrdersPlaceTransparentDrawsAndCanvases) {
             order.push_back("canvas" + std::to_string(g.canvas->order.sortingOrder));
         } else {
             const float z = b.Instances()[g.first].model[3].z;
-            order.push_back((g.material == &opaque ? "opaque" : "glass") + std::to_string(static_cast<int>(z)));
+            order.push_back((g.material == &opaque ? "opaque" : "glass") +
+                            std::to_string(static_cast<int>(z)));
         }
     }
-    const std::vector<std::string> expected = {"opaque8", "glass4",  "glass30", "canvas2",
+    const std::vector<std::string> expected = {"opaque8", "glass4", "glass30", "canvas2",
                                                "canvas3", "glass6", "glass5"};
     EXPECT_EQ(order, expected);
 }

@@ -80,11 +80,13 @@ TEST_P(CameraCanvasTest, ElementsLandOnThePixelsTheCameraGives) {
     EXPECT_LT(glm::length(back - centre), 1e-3f * s.planeDistance);
 
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, expected + Vector2(10, 6) * scale,
-                                                                        cam, local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        rt, expected + Vector2(10, 6) * scale, cam, local));
     ExpectNear2(local, Vector2(10, 6), 0.05f);
-    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, expected + Vector2(45, 0) * scale, cam));
-    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, expected + Vector2(55, 0) * scale, cam));
+    EXPECT_TRUE(
+        RectTransformUtility::RectangleContainsScreenPoint(rt, expected + Vector2(45, 0) * scale, cam));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(rt, expected + Vector2(55, 0) * scale, cam));
     const engine::Rect pixels = RectTransformUtility::PixelAdjustRect(rt);
     EXPECT_NEAR(pixels.width, 100 * scale, 0.05f);
     EXPECT_NEAR(pixels.height, 80 * scale, 0.05f);
@@ -101,9 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
     Setups, CameraCanvasTest,
     ::testing::Values(
         CameraSetup{"Perspective", {0, 0, -10}, {0, 0, 0}, false, 60.0f, {0, 0, 1, 1}, 100.0f, {1080, 1920}},
-        CameraSetup{"TurnedAndMoved", {3, 2, 1}, {20, -35, 10}, false, 40.0f, {0, 0, 1, 1}, 5.0f, {1080, 1920}},
+        CameraSetup{
+            "TurnedAndMoved", {3, 2, 1}, {20, -35, 10}, false, 40.0f, {0, 0, 1, 1}, 5.0f, {1080, 1920}},
         CameraSetup{"Orthographic", {0, 1, -4}, {0, 90, 0}, true, 5.0f, {0, 0, 1, 1}, 10.0f, {1080, 1920}},
-        CameraSetup{"RightHalfViewport", {0, 0, 0}, {0, 0, 0}, false, 60.0f, {0.5f, 0, 0.5f, 1}, 50.0f, {1080, 1920}},
+        CameraSetup{
+            "RightHalfViewport", {0, 0, 0}, {0, 0, 0}, false, 60.0f, {0.5f, 0, 0.5f, 1}, 50.0f, {1080, 1920}},
         CameraSetup{"HalfSizeScreen", {0, 0, 0}, {0, 0, 0}, false, 60.0f, {0, 0, 1, 1}, 100.0f, {540, 960}}),
     [](const ::testing::TestParamInfo<CameraSetup>& info) { return std::string(info.param.name); });
 
@@ -171,8 +175,11 @@ TEST_F(UITest, WorldCanvasTextFollowsItsSizeOnScreen) {
         float distance;
         float pixelsPerUnit;  // 1920 / (2 d tan 30) * 0.01, to the nearest half power of two
     };
-    const Case cases[] = {{10.0f, std::sqrt(2.0f)}, {11.0f, std::sqrt(2.0f)}, {20.0f, std::sqrt(0.5f)},
-                          {40.0f, std::pow(2.0f, -1.5f)}, {1.0f, 4.0f}};
+    const Case cases[] = {{10.0f, std::sqrt(2.0f)},
+                          {11.0f, std::sqrt(2.0f)},
+                          {20.0f, std::sqrt(0.5f)},
+                          {40.0f, std::pow(2.0f, -1.5f)},
+                          {1.0f, 4.0f}};
     for (const Case& c : cases) {
         rt->SetPosition(Vector3(0, 0, c.distance));
         Canvas::ForceUpdateCanvases();

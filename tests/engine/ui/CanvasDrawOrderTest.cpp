@@ -94,7 +94,8 @@ protected:
                 continue;
             }
             for (const InstanceBatch& batch : scene.batches)
-                if (batch.material == g.material && batch.mesh == g.mesh && b.Instances()[g.first].model == batch.matrices[0])
+                if (batch.material == g.material && batch.mesh == g.mesh &&
+                    b.Instances()[g.first].model == batch.matrices[0])
                     out.push_back(static_cast<const GameObject*>(batch.source)->Name());
         }
         return out;

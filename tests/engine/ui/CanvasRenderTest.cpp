@@ -77,7 +77,8 @@ protected:
         g->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(m));
         return g;
     }
-    static ui::Canvas* MakeCanvas(const char* name, ui::RenderMode mode, Camera* camera = nullptr, int order = 0) {
+    static ui::Canvas* MakeCanvas(const char* name, ui::RenderMode mode, Camera* camera = nullptr,
+                                  int order = 0) {
         GameObject* g = ui::CreateUIObject(name);
         g->SetLayer(kUiLayer);
         auto* c = g->AddComponent<ui::Canvas>();
@@ -116,7 +117,8 @@ TEST_F(CanvasRender, WorldBarIsTestedAgainstTheCubesDepth) {
     rt->SetPosition(Vector3(0, 0.55f, -0.8f));  // in front of the cube's face, over its top edge
     Panel("back", rt, Vector2(0), Vector2(120, 24), Color(0.1f, 0.1f, 0.1f, 1));
     ui::Image* fill = Panel("fill", rt, Vector2(-15, 0), Vector2(90, 18), Color::green);
-    auto* label = Rect("label", rt, Vector2(0, 30), Vector2(120, 36))->GetGameObject()->AddComponent<ui::Text>();
+    auto* label =
+        Rect("label", rt, Vector2(0, 30), Vector2(120, 36))->GetGameObject()->AddComponent<ui::Text>();
     label->SetFontSize(28);
     label->SetColor(Color::white);
     label->SetAlignment(ui::TextAnchor::MiddleCenter);
@@ -196,7 +198,8 @@ TEST_F(CanvasRender, PopupShowsARenderTexturePreview) {
     MakeCube("arena", Vector3(0, 0, 0), Color::blue, 2.0f);
     // The preview stage far away, on its own layer; a blue cube beside it on the default layer
     // must not appear in the preview.
-    Camera* preview = MakeCamera("PreviewCamera", Vector3(100, 0, -4), Color(0, 0.4f, 0, 1), 1 << kPreviewLayer);
+    Camera* preview =
+        MakeCamera("PreviewCamera", Vector3(100, 0, -4), Color(0, 0.4f, 0, 1), 1 << kPreviewLayer);
     auto texture = std::make_shared<RenderTexture>(256, 256, 24);
     preview->SetTargetTexture(texture);
     MakeCube("character", Vector3(100, 0, 0), Color::red, 1.0f, kPreviewLayer);
