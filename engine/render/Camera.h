@@ -11,11 +11,16 @@
 #include <vector>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class RenderTexture;
 
 class Camera : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     ~Camera() override;
 
     // The first enabled camera on an object tagged or named "MainCamera", else the first

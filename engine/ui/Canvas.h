@@ -20,6 +20,10 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform;
@@ -28,6 +32,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     // Own order when root or overriding; otherwise the parent canvas's.
