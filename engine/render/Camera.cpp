@@ -124,6 +124,7 @@ void Camera::Serialize(Archive& ar) {
     ar.Field("_backgroundColor", background_, Color(0.19f, 0.30f, 0.47f, 1.0f));
     ar.Field("_depth", depth_, 0.0f);
     ar.Field("_cullingMask", cullingMask_, ~0);
+    ar.Field("_targetTexture", targetTexture_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Archive.h"
 #include "engine/render/detail/GpuResource.h"
 
 #include <algorithm>
@@ -55,6 +56,17 @@ void RenderTexture::SetDepth(int depth) {
 bool RenderTexture::Create() {
     created_ = true;
     return true;
+}
+
+void RenderTexture::Serialize(Archive& ar) {
+    int width = Width(), height = Height(), depth = depth_;
+    ar.Field("_width", width, 256);
+    ar.Field("_height", height, 256);
+    ar.Field("_depth", depth, 24);
+    if (ar.IsReading()) {
+        SetSize(width, height);
+        SetDepth(depth);
+    }
 }
 
 void RenderTexture::Release() {

@@ -101,6 +101,8 @@ const std::vector<std::shared_ptr<engine::Material>>& Renderer::Materials() {
 
 namespace engine {
 
-void Renderer::Serialize(Archive&) {}
+void Renderer::Serialize(Archive& ar) {
+    ar.Field("_sortingOrder", sortingOrder_, 0);
+}
 
 }  // namespace engine

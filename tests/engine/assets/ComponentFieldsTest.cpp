@@ -180,9 +180,12 @@ std::vector<Case> Cases() {
                                 },
                                 {"_color", "_intensity"}));
     cases.push_back(Make<MeshFilter>("MeshFilter", [](MeshFilter*, GameObject*) {}, {}));
-    cases.push_back(Make<MeshRenderer>(
-        "MeshRenderer", [](MeshRenderer* r, GameObject*) { r->GetGameObject()->AddComponent<MeshFilter>(); },
-        {}));
+    cases.push_back(Make<MeshRenderer>("MeshRenderer",
+                                       [](MeshRenderer* r, GameObject*) {
+                                           r->GetGameObject()->AddComponent<MeshFilter>();
+                                           r->SetSortingOrder(3);
+                                       },
+                                       {"_sortingOrder"}));
     cases.push_back(
         Make<SkinnedMeshRenderer>("SkinnedMeshRenderer",
                                   [](SkinnedMeshRenderer* r, GameObject* root) {
@@ -191,8 +194,9 @@ std::vector<Case> Cases() {
                                       r->SetBones({a, b});
                                       r->SetRootBone(a);
                                       r->SetLocalBounds(Bounds(Vector3(0, 1, 0), Vector3(2, 3, 4)));
+                                      r->SetSortingOrder(-2);
                                   },
-                                  {"_bones", "_rootBone", "_localBounds"}));
+                                  {"_sortingOrder", "_bones", "_rootBone", "_localBounds"}));
     cases.push_back(Make<InstancedCubes>("InstancedCubes",
                                          [](InstancedCubes* c, GameObject*) {
                                              c->Add({1, 0, 0}, Color(1, 0, 0, 1), Vector3(0.5f));
@@ -572,8 +576,9 @@ std::vector<Case> Cases() {
         },
         {"_main", "_emission", "_shape", "_collision", "_colorOverLifetime", "_sizeOverLifetime", "_render",
          "_randomSeed", "_useAutoRandomSeed"}));
-    cases.push_back(Make<ParticleSystemRenderer>("ParticleSystemRenderer",
-                                                 [](ParticleSystemRenderer*, GameObject*) {}, {}));
+    cases.push_back(Make<ParticleSystemRenderer>(
+        "ParticleSystemRenderer", [](ParticleSystemRenderer* r, GameObject*) { r->SetSortingOrder(7); },
+        {"_sortingOrder"}));
     // ---- animation
     cases.push_back(Make<Animator>("Animator",
                                    [](Animator* a, GameObject*) {
