@@ -191,6 +191,42 @@ TEST_F(CanvasRender, ParticleBurstIsDrawnOverAPopup) {
     EXPECT_TRUE(Near(At(picture, centre), 255, 217, 0)) << "nested under the canvas: after its graphics";
 }
 
+// Coins nested under an overlay top bar fly in its screen pixels, over the bar and over an
+// overlay canvas of a lower order, under one of a higher order.
+TEST_F(CanvasRender, ParticlesNestedUnderAnOverlayCanvasDrawInItsOrder) {
+    MakeCamera("MainCamera", Vector3(0, 0, -6), Color::black);
+    ui::Canvas* topBar = MakeCanvas("TopBar", ui::RenderMode::ScreenSpaceOverlay, nullptr, 5);
+    ui::Image* bar =
+        Panel("bar", topBar->GetRectTransform(), Vector2(0, 800), Vector2(1000, 200), Color::blue);
+    ui::Canvas* below = MakeCanvas("Below", ui::RenderMode::ScreenSpaceOverlay, nullptr, 0);
+    Panel("under", below->GetRectTransform(), Vector2(-200, 800), Vector2(200, 200), Color::red);
+    ui::Canvas* above = MakeCanvas("Above", ui::RenderMode::ScreenSpaceOverlay, nullptr, 9);
+    Panel("over", above->GetRectTransform(), Vector2(200, 800), Vector2(200, 200), Color::green);
+
+    GameObject* go = GameObject::Create("coins", bar->GetRectTransform());
+    go->SetActive(false);
+    go->GetTransform()->SetPosition(bar->GetRectTransform()->Position());
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main.loop = false;
+    ps->main.startSpeed = 0.0f;
+    ps->main.startSize = 260.0f;  // screen pixels in the overlay's world
+    ps->main.startColor = Color(1, 0.85f, 0, 1);
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.bursts = {ParticleSystemBurst(0.0f, 1)};
+    ps->shape.enabled = false;
+    go->AddComponent<ParticleSystemRenderer>();
+    go->SetActive(true);
+
+    const Image picture = Capture("canvas-particles-overlay.png");
+    ASSERT_FALSE(picture.Empty());
+    const Vector2 barCentre(kW / 2.0f, kH / 2.0f + 400.0f);
+    EXPECT_TRUE(Near(At(picture, barCentre), 255, 217, 0)) << "coins over their own bar";
+    EXPECT_TRUE(Near(At(picture, barCentre + Vector2(-100, 0)), 255, 217, 0)) << "over a lower canvas";
+    EXPECT_TRUE(Near(At(picture, barCentre + Vector2(100, 0)), 0, 255, 0)) << "under a higher canvas";
+    EXPECT_TRUE(Near(At(picture, barCentre + Vector2(-240, 0)), 0, 0, 255)) << "the bar beyond the coin";
+}
+
 // A popup on an overlay canvas shows what a preview camera draws into a render texture: its own
 // clear colour, only its own layer, nothing of the 3D camera's scene.
 TEST_F(CanvasRender, PopupShowsARenderTexturePreview) {
