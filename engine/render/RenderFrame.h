@@ -77,6 +77,9 @@ struct InstanceBatch {
     int layer = 0;
     DrawOrder order;
     const void* source = nullptr;  // the game object drawn, if any
+    // Billboards: each matrix's rotation is taken as seen from the view, so the copies face
+    // whichever view draws them (the 3D camera, a UI camera, the overlay pass).
+    bool faceView = false;
 };
 
 struct DirectionalLightData {

@@ -3,6 +3,7 @@
 #include "engine/render/detail/Frustum.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
 namespace engine::render::detail {
@@ -124,6 +125,10 @@ void DrawBatcher::Build(const RenderView& view, const RenderScene& scene, Render
         g.first = static_cast<uint32_t>(instances_.size());
         const glm::vec3 bc = b.mesh->Bounds().center, be = b.mesh->Bounds().extents;
         const Color base = b.material->Color();
+        // The view's own rotation in world space (the view matrix also turns +z into -z).
+        const glm::mat3 facing = b.faceView ? glm::mat3(glm::inverse(view.view)) *
+                                                  glm::mat3(glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1)))
+                                            : glm::mat3(1.0f);
         glm::vec3 sum(0.0f);
         for (size_t i = 0; i < b.count; ++i) {
             glm::vec3 c;
@@ -134,7 +139,13 @@ void DrawBatcher::Build(const RenderView& view, const RenderScene& scene, Render
                 continue;
             }
             sum += c;
-            instances_.push_back({b.matrices[i], (b.colors ? base * b.colors[i] : base).ToVector4()});
+            Matrix4x4 model = b.matrices[i];
+            if (b.faceView) {
+                const glm::mat3 turned = facing * glm::mat3(model);
+                for (int col = 0; col < 3; ++col)
+                    model[col] = glm::vec4(turned[col], 0.0f);
+            }
+            instances_.push_back({model, (b.colors ? base * b.colors[i] : base).ToVector4()});
         }
         g.count = static_cast<uint32_t>(instances_.size()) - g.first;
         if (g.count == 0) continue;

@@ -236,3 +236,41 @@ TEST(DrawBatcher, ViewsTakeTheirOwnCanvasesAndDraws) {
         EXPECT_EQ(meshes, c.meshes) << c.name;
     }
 }
+
+// Billboard batches turn each copy to face the view that draws them: the same particles face a
+// turned 3D camera in its view and the screen in an unturned one.
+TEST(DrawBatcher, BillboardsFaceEachViewThatDrawsThem) {
+    const Mesh* quad = MeshPrimitives::Shared(PrimitiveType::Quad).get();
+    Material m;
+    m.SetBlend(BlendMode::Transparent);
+    const Quaternion spin = glm::angleAxis(glm::radians(30.0f), Vector3(0, 0, 1));
+    const std::vector<Matrix4x4> matrices = {glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 5)) *
+                                             glm::mat4_cast(spin) *
+                                             glm::scale(Matrix4x4(1.0f), Vector3(2.0f))};
+    RenderScene s;
+    InstanceBatch batch;
+    batch.mesh = quad;
+    batch.material = &m;
+    batch.matrices = matrices.data();
+    batch.count = 1;
+    batch.faceView = true;
+    s.batches.push_back(batch);
+    const Quaternion turns[] = {Quaternion(1, 0, 0, 0), glm::angleAxis(glm::radians(40.0f), Vector3(1, 0, 0)),
+                                glm::angleAxis(glm::radians(-25.0f), Vector3(0, 1, 0))};
+    for (const Quaternion& turn : turns) {
+        const CameraProjection p({}, {0, 0, 0}, turn, {100, 100});
+        RenderView v;
+        v.view = p.WorldToCameraMatrix();
+        v.projection = p.ProjectionMatrix();
+        DrawBatcher b;
+        RenderStats stats;
+        b.Build(v, s, stats);
+        ASSERT_EQ(b.Instances().size(), 1u);
+        const Matrix4x4& model = b.Instances()[0].model;
+        const glm::mat3 expected = glm::mat3_cast(turn * spin) * 2.0f;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                EXPECT_NEAR(model[c][r], expected[c][r], 1e-5f);
+        EXPECT_EQ(Vector3(model[3]), Vector3(0, 0, 5)) << "the position stays";
+    }
+}
