@@ -102,6 +102,8 @@ const std::vector<std::shared_ptr<engine::Material>>& Renderer::Materials() {
 namespace engine {
 
 void Renderer::Serialize(Archive& ar) {
+    ar.Field("_materials", materials_, std::vector<std::shared_ptr<engine::Material>>());
+    if (ar.IsReading()) own_.assign(materials_.size(), false);
     ar.Field("_sortingOrder", sortingOrder_, 0);
 }
 

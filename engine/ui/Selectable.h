@@ -4,6 +4,7 @@
 // the state through a transition: a colour tint of the target graphic, or a scale of the
 // target transform, both faded in real time. It is interactable only when its own flag and
 // every canvas group above it allow.
+#include "engine/data/EnumNames.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
@@ -32,6 +33,11 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad();
     enum class Transition { None = 0, ColorTint = 1, Scale = 2 };
+    friend std::span<const engine::EnumName<Transition>> EnumNames(Transition) {
+        static constexpr engine::EnumName<Transition> names[] = {
+            {Transition::None, "None"}, {Transition::ColorTint, "ColorTint"}, {Transition::Scale, "Scale"}};
+        return names;
+    }
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
     struct ColorBlock {
