@@ -1,7 +1,7 @@
 // Canvases among the 3D scene on the offscreen renderer: a world-space bar tested against a
 // cube's depth, particles drawn over a popup by sorting order, a popup showing a render-texture
 // preview, and a camera canvas under an overlay canvas. Each picture is written to the build
-// folder (canvas-*.png) for a person to look at. Skipped where no OpenGL context can be made.
+// folder's test output (canvas-*.png) for a person to look at. Skipped where no OpenGL context can be made.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/UI.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         Image picture;
         render->CaptureNextFrame([&](const Image& img) { picture = img; });
         app.Step();
-        EXPECT_TRUE(picture.WritePng(png));
+        EXPECT_TRUE(picture.WritePng(test::OutputFile(png)));
         return picture;
     }
     static glm::u8vec4 At(const Image& img, Vector2 p) {
