@@ -37,6 +37,11 @@ public:
     // Own copies of every material.
     const std::vector<std::shared_ptr<engine::Material>>& Materials();
 
+    // Order among transparent geometry and canvases: higher draws later (over lower). Opaque
+    // geometry ignores it; nested under a canvas it orders the renderers drawn in that canvas.
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
     // Appends what this renderer draws this frame.
     virtual void CollectDraws(RenderScene& scene) = 0;
 
@@ -50,6 +55,10 @@ public:
 protected:
     std::vector<std::shared_ptr<engine::Material>> materials_;
     std::vector<bool> own_;  // own_[i]: materials_[i] is this renderer's copy
+    int sortingOrder_ = 0;
+
+    // The draw order and source of what this renderer appends.
+    DrawOrder MakeDrawOrder() const;
 };
 
 }  // namespace engine
