@@ -55,8 +55,8 @@ public:
         return Save(key, std::string(value), file);
     }
 
-    // Reads `key` into `out`. False, leaving `out` alone, when the key is absent or holds a value of
-    // another type.
+    // Reads `key` into `out`. False, leaving `out` alone, when the key is absent, holds a value of
+    // another type, or its value does not read as T (logged).
     template <typename T>
     bool TryLoad(std::string_view key, T& out, std::string_view file = {}) {
         const nlohmann::json* entry = Entry(key, file);
@@ -64,7 +64,7 @@ public:
         ReadContext ctx(PathOf(file).string());
         ctx.SetObject(std::string(key), JsonSerializer::TypeTag<T>());
         T value{};
-        JsonSerializer::FromJson((*entry)[detail::SaveFile::ValueKey], value, ctx);
+        if (!detail::ReadHeldValue(ctx, (*entry)[detail::SaveFile::ValueKey], value)) return false;
         out = std::move(value);
         return true;
     }

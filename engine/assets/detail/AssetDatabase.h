@@ -31,6 +31,9 @@ namespace engine::detail {
 
 class AssetDatabase : public ReferenceResolver, public ReferenceNamer {
 public:
+    // Templates inside templates inside templates..., at most.
+    static constexpr std::size_t MaxTemplateNesting = 16;
+
     using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file)>;
 
     struct Entry {
