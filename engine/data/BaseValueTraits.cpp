@@ -44,7 +44,8 @@ void DataTraits<Color32>::Read(ReadContext& ctx, const nlohmann::json& node, Col
         bool ok = true;
         const std::size_t count = node.size() < 4 ? node.size() : 4;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!node[i].is_number_integer() || node[i].get<std::int64_t>() < 0 || node[i].get<std::int64_t>() > 255)
+            if (!node[i].is_number_integer() || node[i].get<std::int64_t>() < 0 ||
+                node[i].get<std::int64_t>() > 255)
                 ok = false;
             else
                 bytes[i] = static_cast<std::uint8_t>(node[i].get<std::int64_t>());

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -116,8 +116,8 @@ bool ParseDateTime(std::string_view text, DateTime& out, std::string* why) {
     }
     if (p != text.size()) return Refuse(why, "unexpected text after the time");
     // Years 1 to 9999 in seconds fit easily; the nanosecond count may not.
-    long long secs = DaysFromCivil(year, month, day) * 86400LL + hour * 3600LL + minute * 60LL + second -
-                           offsetSeconds;
+    long long secs =
+        DaysFromCivil(year, month, day) * 86400LL + hour * 3600LL + minute * 60LL + second - offsetSeconds;
     if (secs < 0 && nanos > 0) {  // so that the earliest instants do not overflow on the way
         ++secs;
         nanos -= 1'000'000'000;

@@ -1,7 +1,7 @@
 #include "engine/data/JsonFile.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -46,7 +46,8 @@ std::string Place(std::string_view text, std::string_view file, std::size_t at) 
 // The library's message without its "[json.exception.x.y] parse error at line 1, column 2: " prefix.
 std::string Message(const nlohmann::json::exception& e) {
     std::string what = e.what();
-    if (auto bracket = what.find("] "); what.rfind("[json.exception.", 0) == 0 && bracket != std::string::npos)
+    if (auto bracket = what.find("] ");
+        what.rfind("[json.exception.", 0) == 0 && bracket != std::string::npos)
         what = what.substr(bracket + 2);
     if (what.rfind("parse error", 0) == 0)
         if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);

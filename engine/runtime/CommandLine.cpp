@@ -26,8 +26,8 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         bool takesValue = false;
-        const bool needsValue = DeviceOptions::IsOption(a, takesValue) ? takesValue
-                                                                       : a == "--frames" || a == "--screenshot";
+        const bool needsValue =
+            DeviceOptions::IsOption(a, takesValue) ? takesValue : a == "--frames" || a == "--screenshot";
         if (needsValue && i + 1 >= args.size()) {
             error = std::string(a) + " needs a value";
             return false;

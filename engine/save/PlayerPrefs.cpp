@@ -37,13 +37,15 @@ int Preferences::GetInt(std::string_view key, int defaultValue) {
     const nlohmann::json* v = Typed(file_, key, IntType);
     if (!v) return defaultValue;
     std::int64_t n = 0;
-    if (v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::uint64_t{INT32_MAX} : v->is_number_integer())
+    if (v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}
+                                : v->is_number_integer())
         n = v->get<std::int64_t>();
     else
         n = std::int64_t{INT32_MAX} + 1;  // neither a fitting whole number: refused below
     if (n < INT32_MIN || n > INT32_MAX) {
-        Log::Warningf("Preferences '{}': key '{}' holds {}, not a whole number in the int range; the default is used",
-                      file_.Path().string(), key, v->dump());
+        Log::Warningf(
+            "Preferences '{}': key '{}' holds {}, not a whole number in the int range; the default is used",
+            file_.Path().string(), key, v->dump());
         return defaultValue;
     }
     return static_cast<int>(n);
@@ -72,8 +74,8 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
     const nlohmann::json* v = Typed(file_, key, StringType);
     if (!v) return std::string(defaultValue);
     if (v->is_string()) return v->get<std::string>();
-    Log::Warningf("Preferences '{}': key '{}' holds {}, not a string; the default is used", file_.Path().string(),
-                  key, v->dump());
+    Log::Warningf("Preferences '{}': key '{}' holds {}, not a string; the default is used",
+                  file_.Path().string(), key, v->dump());
     return std::string(defaultValue);
 }
 

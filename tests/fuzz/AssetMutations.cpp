@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -34,14 +35,39 @@ std::string ReadAll(const std::filesystem::path& p) {
 const std::vector<nlohmann::json>& HostileValues() {
     static const std::vector<nlohmann::json> values = [] {
         std::vector<nlohmann::json> v = {
-            nullptr, true, -1, 0, 4294967297LL, std::numeric_limits<std::int64_t>::max(),
-            std::numeric_limits<std::uint64_t>::max(), 1e300, 1e39, -1e39, 2.5, "", "x", "NaN", "-Infinity",
-            "../../../../etc/passwd", "/etc/passwd", "9999-12-31T23:59:59Z", "2024-02-31T00:00:00+99:99",
-            std::string(5000, 'a'), nlohmann::json::array(), nlohmann::json::object(),
+            nullptr,
+            true,
+            -1,
+            0,
+            4294967297LL,
+            std::numeric_limits<std::int64_t>::max(),
+            std::numeric_limits<std::uint64_t>::max(),
+            1e300,
+            1e39,
+            -1e39,
+            2.5,
+            "",
+            "x",
+            "NaN",
+            "-Infinity",
+            "../../../../etc/passwd",
+            "/etc/passwd",
+            "9999-12-31T23:59:59Z",
+            "2024-02-31T00:00:00+99:99",
+            std::string(5000, 'a'),
+            nlohmann::json::array(),
+            nlohmann::json::object(),
             nlohmann::json::array({1e39, 0, 0}),
-            {{"$guid", 5}}, {{"$guid", "ffffffffffffffffffffffffffffffff"}}, {{"$path", "../Scenes/Main.scene"}},
-            {{"$path", 1}}, {{"$ref", 9223372036854775807LL}}, {{"$ref", nlohmann::json::array({1, "x"})}},
-            {{"$id", "one"}}, {{"$type", 7}}, {{"$type", "GameManager"}}, {{"$template", {{"$path", "Prefabs/PoolManager"}}}},
+            {{"$guid", 5}},
+            {{"$guid", "ffffffffffffffffffffffffffffffff"}},
+            {{"$path", "../Scenes/Main.scene"}},
+            {{"$path", 1}},
+            {{"$ref", 9223372036854775807LL}},
+            {{"$ref", nlohmann::json::array({1, "x"})}},
+            {{"$id", "one"}},
+            {{"$type", 7}},
+            {{"$type", "GameManager"}},
+            {{"$template", {{"$path", "Prefabs/PoolManager"}}}},
         };
         return v;
     }();
@@ -161,7 +187,7 @@ protected:
 
 TEST_F(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
     ASSERT_GE(originals_.size(), 5u);
-    int index = 0;
+    int index = 0, refused = 0;
     for (std::size_t a = 0; a < originals_.size(); ++a) {
         const auto& [relative, original] = originals_[a];
         for (int n = 0; n < CasesPerAsset; ++n, ++index) {
@@ -176,9 +202,9 @@ TEST_F(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
                 engine::Application app;
                 const std::filesystem::path file = folder / relative;
                 const engine::AssetKind kind = engine::AssetPaths::KindOf(file);
-                const std::string resource =
-                    (relative.parent_path().lexically_relative("Resources") / engine::AssetPaths::AssetNameOf(file))
-                        .generic_string();
+                const std::string resource = (relative.parent_path().lexically_relative("Resources") /
+                                              engine::AssetPaths::AssetNameOf(file))
+                                                 .generic_string();
                 if (kind == engine::AssetKind::Template) {
                     auto* loaded = engine::Resources::Load<engine::GameObject>(resource);
                     if (loaded) engine::Object::DestroyImmediate(engine::Instantiate(loaded));
@@ -195,12 +221,17 @@ TEST_F(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
                     EXPECT_FALSE(log.Lines().empty()) << "an empty build list without a message";
                 }
                 app.RunFrames(30);
+                refused +=
+                    log.Contains(engine::LogLevel::Error, "") || log.Contains(engine::LogLevel::Warning, "");
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "exception out of the loaders: " << e.what();
             }
             std::filesystem::remove_all(root_ / std::to_string(index));
         }
     }
+    // Most mutations must be noticed; were none, the mutations would not reach the loaders.
+    std::printf("%d mutated starts, %d with a warning or error line\n", index, refused);
+    EXPECT_GT(refused, index / 4);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ std::vector<std::string> KeysOf(std::string_view text) {
     return keys;
 }
 
+// Writes without fsync: the harness is about reading, and a flush per save would dominate.
+std::shared_ptr<engine::AtomicFileWriter> Writer() {
+    static const auto writer = [] {
+        auto w = std::make_shared<engine::AtomicFileWriter>();
+        w->durable = false;
+        return w;
+    }();
+    return writer;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(folder / engine::SaveStore::DefaultFileName, parts[0]);
     fuzz::WriteFile(folder / engine::Preferences::FileName, parts[1]);
     {
-        engine::SaveStore store(folder);
+        engine::SaveStore store(folder, Writer());
         for (const std::string& key : store.GetKeys()) {
             store.TypeOf(key);
             LoadAs<bool>(store, key);
@@ -82,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.DeleteKey("fuzz");
     }
     {
-        engine::Preferences prefs(folder);
+        engine::Preferences prefs(folder, Writer());
         for (const std::string& key : KeysOf(parts[1])) {
             prefs.GetInt(key, 1);
             prefs.GetFloat(key, 1);
@@ -96,13 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& value = parts[3];
     bool saved = false;
     {
-        engine::SaveStore store(folder);
+        engine::SaveStore store(folder, Writer());
         saved = store.Save(key, value);
-        engine::Preferences(folder).SetString(key, value);
+        engine::Preferences(folder, Writer()).SetString(key, value);
     }
-    engine::SaveStore again(folder);
+    engine::SaveStore again(folder, Writer());
     if (saved && again.Load(key, std::string("\x01missing")) != value) __builtin_trap();
-    engine::Preferences prefs(folder);
+    engine::Preferences prefs(folder, Writer());
     if (saved && prefs.GetString(key, "\x01missing") != value) __builtin_trap();
     return 0;
 }

@@ -119,6 +119,17 @@ Object* AssetDatabase::LoadResource(std::string_view resourcePath, AssetKind pre
 Object* AssetDatabase::LoadFile(const std::filesystem::path& file) {
     CheckApplication();
     if (Entry* e = Find(file)) return e->Main();
+    if (loadDepth_ >= MaxLoadNesting) {
+        Log::Errorf(
+            "Asset '{}' is reached through a chain of more than {} assets loading each other; not loaded",
+            Display(file), MaxLoadNesting);
+        return nullptr;
+    }
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(++d) {}
+        ~Nesting() { --depth; }
+    } nesting(loadDepth_);
     switch (AssetPaths::KindOf(file)) {
         case AssetKind::DataAsset:
             return LoadDataAsset(file);

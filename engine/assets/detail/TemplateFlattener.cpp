@@ -7,7 +7,8 @@
 namespace engine::detail {
 
 bool IsLocalId(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(MaxLocalId);
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(MaxLocalId);
     if (value.is_number_integer()) {
         const std::int64_t id = value.get<std::int64_t>();
         return id >= 0 && id <= MaxLocalId;

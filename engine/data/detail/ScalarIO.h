@@ -70,7 +70,8 @@ template <typename T>
 bool ReadInteger(ReadContext& ctx, const nlohmann::json& node, T& value) {
     if constexpr (std::is_signed_v<T>) {
         long long v = 0;
-        if (!ReadSigned(ctx, node, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v)) return false;
+        if (!ReadSigned(ctx, node, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v))
+            return false;
         value = static_cast<T>(v);
     } else {
         unsigned long long v = 0;
@@ -112,7 +113,8 @@ void ReadEnum(ReadContext& ctx, const nlohmann::json& node, E& value) {
         if constexpr (NamedEnum<E>) {
             // A named enum holds only its listed values; code may switch over them.
             if (EnumToName(static_cast<E>(raw)).empty()) {
-                ctx.Warn("value " + node.dump() + " is not a value of enum " + TypeName<E>() + "; value kept");
+                ctx.Warn("value " + node.dump() + " is not a value of enum " + TypeName<E>() +
+                         "; value kept");
                 return;
             }
         }
@@ -157,7 +159,9 @@ bool KeyFromString(ReadContext& ctx, const std::string& text, K& key) {
                                               std::type_identity<K>>::type;
         N n{};
         auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec == std::errc() && ptr == text.data() + text.size()) {
+        bool listed = true;
+        if constexpr (NamedEnum<K>) listed = !EnumToName(static_cast<K>(n)).empty();
+        if (ec == std::errc() && ptr == text.data() + text.size() && listed) {
             key = static_cast<K>(n);
             return true;
         }

@@ -154,12 +154,14 @@ const nlohmann::json* SaveFile::Find(std::string_view key) {
 bool SaveFile::Set(std::string_view key, std::string type, nlohmann::json value) {
     // The file is JSON, which holds only UTF-8: other bytes would come back changed after a restart.
     if (!IsValidUtf8(key)) {
-        Log::Errorf("Save file '{}': key '{}' is not valid UTF-8; nothing stored", path_.string(), Escaped(key));
+        Log::Errorf("Save file '{}': key '{}' is not valid UTF-8; nothing stored", path_.string(),
+                    Escaped(key));
         return false;
     }
     if (const std::string* bad = InvalidText(value)) {
-        Log::Errorf("Save file '{}': the value of key '{}' holds text that is not valid UTF-8 ('{}'); nothing stored",
-                    path_.string(), key, Escaped(*bad));
+        Log::Errorf(
+            "Save file '{}': the value of key '{}' holds text that is not valid UTF-8 ('{}'); nothing stored",
+            path_.string(), key, Escaped(*bad));
         return false;
     }
     EnsureLoaded();

@@ -20,7 +20,8 @@ TEST_F(HostileAssetTest, ANonStringGuidIsIgnoredWithAWarning) {
         engine::detail::AssetDatabase::Get().Reset();
         WriteText("Resources/G/Data.asset.json",
                   std::string(R"({"$type": "Settings", "_speed": 4, "$guid": )") + guid + "}");
-        WriteText("Resources/G/Shape.prefab.json", std::string(R"({"root": {"name": "x"}, "$guid": )") + guid + "}");
+        WriteText("Resources/G/Shape.prefab.json",
+                  std::string(R"({"root": {"name": "x"}, "$guid": )") + guid + "}");
         engine::LogCapture log;
         auto* data = Resources::Load<Settings>("G/Data");
         ASSERT_NE(data, nullptr);
@@ -35,9 +36,11 @@ TEST_F(HostileAssetTest, BadLocalIdsAreWarnedAndTheRestLoads) {
     for (const char* id : {"\"one\"", "null", "9223372036854775807", "18446744073709551615", "-1", "1.5"}) {
         SCOPED_TRACE(id);
         engine::detail::AssetDatabase::Get().Reset();
-        WriteText("Resources/I/Inner.prefab.json", std::string(R"({"root": {"$id": )") + id +
-                                                       R"(, "components": [{"$type": "Weapon", "$id": 2}]}})");
-        WriteText("Resources/I/Outer.prefab.json", std::string(R"({"root": {"$id": )") + id + R"(, "children": [
+        WriteText("Resources/I/Inner.prefab.json",
+                  std::string(R"({"root": {"$id": )") + id +
+                      R"(, "components": [{"$type": "Weapon", "$id": 2}]}})");
+        WriteText(
+            "Resources/I/Outer.prefab.json", std::string(R"({"root": {"$id": )") + id + R"(, "children": [
             {"$id": 7, "$template": {"$path": "I/Inner"}, "name": "Gun", "overrides": {"2": {"_damage": 5}}},
             {"$id": )" + id + R"(, "name": "Twin"}]}})");
         engine::LogCapture log;
@@ -92,7 +95,8 @@ TEST_F(HostileAssetTest, DeepFilesAreRefusedAndDeepNestingThroughTemplatesStopsA
 
 TEST_F(HostileAssetTest, TemplatesThatDoubleAtEachLevelStopAtTheObjectLimit) {
     // 21 small templates, each nesting the one below twice: 2^21 objects if expanded.
-    WriteText("Resources/X/T0.prefab.json", R"({"root": {"name": "leaf", "components": [{"$type": "Weapon"}]}})");
+    WriteText("Resources/X/T0.prefab.json",
+              R"({"root": {"name": "leaf", "components": [{"$type": "Weapon"}]}})");
     for (int n = 1; n <= 21; ++n)
         WriteText("Resources/X/T" + std::to_string(n) + ".prefab.json",
                   R"({"root": {"children": [{"$template": {"$path": "X/T)" + std::to_string(n - 1) +
@@ -139,7 +143,9 @@ TEST_F(HostileAssetTest, PathsThatLeaveTheResourcesFolderAreRefused) {
 }
 
 TEST_F(HostileAssetTest, LayersOutsideTheMaskRangeAreRefused) {
-    WriteText("Resources/L.prefab.json", R"({"root": {"layer": 4294967299, "children": [{"name": "c", "layer": 32}, {"name": "d", "layer": 31}]}})");
+    WriteText(
+        "Resources/L.prefab.json",
+        R"({"root": {"layer": 4294967299, "children": [{"name": "c", "layer": 32}, {"name": "d", "layer": 31}]}})");
     engine::LogCapture log;
     auto* go = Resources::Load<GameObject>("L");
     ASSERT_NE(go, nullptr);
@@ -147,4 +153,20 @@ TEST_F(HostileAssetTest, LayersOutsideTheMaskRangeAreRefused) {
     EXPECT_EQ(go->GetTransform()->Find("c")->GetGameObject()->Layer(), 0);
     EXPECT_EQ(go->GetTransform()->Find("d")->GetGameObject()->Layer(), 31);
     EXPECT_EQ(log.Count("\"layer\" must be a whole number from 0 to 31"), 2);
+}
+
+TEST_F(HostileAssetTest, AVeryLongChainOfReferencesStopsWithAnError) {
+    // Each data asset refers to the next, so each load is inside the one before.
+    for (int n = 0; n < 200; ++n)
+        WriteText("Resources/Chain/" + std::to_string(n) + ".asset.json",
+                  R"({"$type": "Settings", "_next": [{"$path": "Chain/)" + std::to_string(n + 1) + R"("}]})");
+    engine::LogCapture log;
+    auto* first = Resources::Load<Settings>("Chain/0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "chain of more than"));
+    // The first MaxLoadNesting assets load; the last of them has its reference left empty.
+    int loaded = 0;
+    for (Settings* s = first; s; s = s->_next.empty() ? nullptr : s->_next[0].Get())
+        ++loaded;
+    EXPECT_EQ(loaded, engine::detail::AssetDatabase::MaxLoadNesting);
 }

@@ -35,6 +35,7 @@ struct Fields {
     std::optional<std::string> _note;
     engine::Color32 _tint{1, 2, 3, 4};
     engine::DateTime _when{std::chrono::seconds(1000)};
+    std::map<Stance, int> _byStance;
     void Serialize(Archive& ar) {
         ar.Field("_speed", _speed);
         ar.Field("_mass", _mass);
@@ -45,6 +46,7 @@ struct Fields {
         ar.Field("_note", _note);
         ar.Field("_tint", _tint);
         ar.Field("_when", _when);
+        ar.Field("_byStance", _byStance);
     }
 };
 
@@ -80,7 +82,7 @@ TEST(HostileJson, NestingPastTheLimitIsRefusedAndUpToItParses) {
     EXPECT_NE(error.find("deeper than"), std::string::npos) << error;
     // 10 KB of nested lists, as in a hostile save file, and objects nested the same way.
     EXPECT_FALSE(JsonFile::Parse(nested(5000, "[", "]"), "save.es3", out, &error));
-    EXPECT_FALSE(JsonFile::Parse(nested(3000, "{\"a\":", "}") , "obj.json", out, &error));
+    EXPECT_FALSE(JsonFile::Parse(nested(3000, "{\"a\":", "}"), "obj.json", out, &error));
     // Brackets inside strings are text, not nesting.
     EXPECT_EQ(JsonFile::NestingDepth(R"({"a": "[[[[{{{\"[[["})"), 1);
     EXPECT_TRUE(JsonFile::Parse("{\"a\": \"" + std::string(5000, '[') + "\"}", "str.json", out, &error));
@@ -101,6 +103,7 @@ TEST(HostileJson, OutOfRangeFieldValuesAreRefusedWithAWarningAndTheValueKept) {
         {R"({"_stance": 4294967297})", "out of range"},
         {R"({"_tint": [4294967297, 0, 0, 0]})", "byte colour"},
         {R"({"_tint": [-1, 0, 0, 0]})", "byte colour"},
+        {R"({"_byStance": {"1": 5, "2": 6}})", "map key '1' is not a valid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
@@ -113,6 +116,7 @@ TEST(HostileJson, OutOfRangeFieldValuesAreRefusedWithAWarningAndTheValueKept) {
         EXPECT_EQ(f._cell, glm::ivec2(4, 5));
         EXPECT_EQ(f._stance, hostile::Stance::Guard);
         EXPECT_EQ(f._tint, engine::Color32(1, 2, 3, 4));
+        EXPECT_FALSE(f._byStance.contains(static_cast<hostile::Stance>(1)));
     }
     // The largest float written out reads back (its shortest decimal is a little past it).
     Fields f;

@@ -10,8 +10,8 @@ using engine::CommandLine;
 TEST(CommandLine, ReadsRunOptionsAndLetsDeviceOptionsPass) {
     CommandLine o;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({"--headless", "--lang", "ru", "--frames", "600", "--offline", "--screenshot",
-                                    "a.png", "--memory-mb", "512"},
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--lang", "ru", "--frames", "600", "--offline",
+                                    "--screenshot", "a.png", "--memory-mb", "512"},
                                    o, error))
         << error;
     EXPECT_TRUE(o.headless);
