@@ -1,5 +1,7 @@
 #include "game/core/CoreTypes.h"
 
+#include "game/core/analytics/ResourcesTypes.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
@@ -11,6 +13,7 @@
 #include "game/core/startup/GameInitializeSettings.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/PrefabGameInitializeEntity.h"
+#include "game/core/states/SceneServicesTypes.h"
 
 namespace Quorvin {
 
@@ -27,6 +30,9 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<MainGameMonoBehavour>();
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
+
+    RegisterSceneServicesTypes();
+    RegisterResourcesTypes();
 }
 
 }  // namespace Quorvin
