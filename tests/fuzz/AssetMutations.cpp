@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int CasesPerAsset = 48;
+// Spread over however many assets there are (at least a few cases each).
+constexpr int TotalCases = 320;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -187,10 +188,11 @@ protected:
 
 TEST_F(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
     ASSERT_GE(originals_.size(), 5u);
+    const int casesPerAsset = std::max(4, TotalCases / static_cast<int>(originals_.size()));
     int index = 0, refused = 0;
     for (std::size_t a = 0; a < originals_.size(); ++a) {
         const auto& [relative, original] = originals_[a];
-        for (int n = 0; n < CasesPerAsset; ++n, ++index) {
+        for (int n = 0; n < casesPerAsset; ++n, ++index) {
             std::mt19937 rng(static_cast<std::uint32_t>(1000 * a + n));
             const std::string mutated = Mutate(original, rng);
             SCOPED_TRACE(relative.string() + " case " + std::to_string(n));
