@@ -41,7 +41,9 @@ public:
     static void ResetGlobal();
 
     // Stores `value` under `key` and writes the file. False when the file could not be written
-    // (logged; the value is still readable and goes out with the next successful write).
+    // (logged; the value is still readable and goes out with the next successful write), and
+    // false with nothing stored when the key or a string in the value is not valid UTF-8 (the
+    // file is JSON, so such text would come back changed).
     template <typename T>
     requires(!std::is_array_v<T> && !std::is_pointer_v<T>) bool Save(std::string_view key, const T& value,
                                                                      std::string_view file = {}) {
