@@ -36,19 +36,17 @@ void Preferences::SetInt(std::string_view key, int value) {
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     const nlohmann::json* v = Typed(file_, key, IntType);
     if (!v) return defaultValue;
-    std::int64_t n = 0;
-    if (v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}
-                                : v->is_number_integer())
-        n = v->get<std::int64_t>();
-    else
-        n = std::int64_t{INT32_MAX} + 1;  // neither a fitting whole number: refused below
-    if (n < INT32_MIN || n > INT32_MAX) {
+    const bool fits = v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}
+                      : v->is_number_integer()
+                          ? v->get<std::int64_t>() >= INT32_MIN && v->get<std::int64_t>() <= INT32_MAX
+                          : false;
+    if (!fits) {
         Log::Warningf(
             "Preferences '{}': key '{}' holds {}, not a whole number in the int range; the default is used",
             file_.Path().string(), key, v->dump());
         return defaultValue;
     }
-    return static_cast<int>(n);
+    return static_cast<int>(v->get<std::int64_t>());
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
