@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/detail/TreeIO.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,8 @@
 #include "engine/runtime/Application.h"
 
 namespace engine::detail {
+
+void RegisterEngineAssetTypes();
 
 namespace {
 // A reference to a template stands for one of its root's components when the field wants that
@@ -41,6 +44,8 @@ std::string GuidField(const nlohmann::json& doc, const std::string& display) {
 
 AssetDatabase::AssetDatabase() {
     SetReferenceAdapter(&TemplateComponentAdapter);
+    SetSharedAssetSource(&shared_);
+    RegisterEngineAssetTypes();
 }
 
 AssetDatabase& AssetDatabase::Get() {
@@ -59,6 +64,7 @@ void AssetDatabase::Reset() {
     holder_.Reset();
     if (holder && Application::Current() == app_) Object::DestroyImmediate(holder);
     flats_.clear();
+    shared_.Clear();
     locator_.Reset();
     // `entries` and `runtime` free the data assets here.
 }
@@ -72,6 +78,7 @@ void AssetDatabase::CheckApplication() {
     byFile_.clear();
     runtime_.clear();
     holder_.Reset();
+    shared_.Clear();
     app_ = current;
     appLife_ = current ? current->Lifetime() : LifeWeak();
 }
@@ -158,7 +165,14 @@ Object* AssetDatabase::LoadDataAsset(const std::filesystem::path& file) {
     const std::string type = doc["$type"].get<std::string>();
     std::unique_ptr<ScriptableObject> made = TypeRegistry<ScriptableObject>::Create(type);
     if (!made) {
-        Log::Errorf("file '{}': unknown data asset class '{}' (not registered); not loaded", display, type);
+        if (AssetTypes::FindByName(type))
+            Log::Errorf(
+                "file '{}' holds a {}, which loads as a shared asset (Resources::Load<{}>); not loaded "
+                "as a data asset",
+                display, type, type);
+        else
+            Log::Errorf("file '{}': unknown data asset class '{}' (not registered); not loaded", display,
+                        type);
         return nullptr;
     }
     ScriptableObject* asset = made.get();
