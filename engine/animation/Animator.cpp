@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -369,6 +371,21 @@ void Animator::OnDisable() {
 
 void Animator::OnDestroy() {
     if (auto* system = AnimatorSystem::Find()) system->Remove(this);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Animator::Serialize(Archive& ar) {
+    // The controller goes through its setter, which rebuilds the state machine (later if this
+    // happens while the animator evaluates).
+    std::shared_ptr<const RuntimeAnimatorController> controller = controller_;
+    ar.Field("_controller", controller, std::shared_ptr<const RuntimeAnimatorController>());
+    if (ar.IsReading() && controller != controller_) SetRuntimeAnimatorController(std::move(controller));
+    ar.Field("_speed", speed, 1.0f);
+    ar.Field("_updateMode", updateMode, AnimatorUpdateMode::Normal);
+    ar.Field("_keepAnimatorStateOnDisable", keepAnimatorStateOnDisable, false);
 }
 
 }  // namespace engine

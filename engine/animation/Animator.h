@@ -31,14 +31,25 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/animation/detail/AnimatorBindings.h"
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/object/Component.h"
+
+namespace engine {
+class Archive;
+}
 
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+inline std::span<const engine::EnumName<AnimatorUpdateMode>> EnumNames(AnimatorUpdateMode) {
+    static constexpr engine::EnumName<AnimatorUpdateMode> names[] = {
+        {AnimatorUpdateMode::Normal, "Normal"}, {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"}};
+    return names;
+}
 
 class Animator : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     Animator();
     ~Animator() override;
 

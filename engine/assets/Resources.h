@@ -62,6 +62,8 @@ public:
     // Completes on a later frame; the request holds the asset (cast to T) once done.
     template <typename T = Object>
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
+        static_assert(!AssetClass<T>,
+                      "shared assets (sprites, clips, ...) load at once: use Resources::Load<T>");
         auto request = std::make_shared<ResourceRequest>();
         std::string p(path);
         detail::TickEachFrame([request, p] {

@@ -9,8 +9,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/MathTypes.h"
+#include "engine/data/EnumNames.h"
 #include "engine/object/Transform.h"
 #include "engine/particles/MinMaxCurve.h"
+
+namespace engine {
+class Archive;
+}
 
 namespace engine {
 
@@ -35,10 +40,25 @@ struct Particle {
 };
 
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+inline std::span<const engine::EnumName<ParticleSystemSimulationSpace>> EnumNames(
+    ParticleSystemSimulationSpace) {
+    static constexpr engine::EnumName<ParticleSystemSimulationSpace> names[] = {
+        {ParticleSystemSimulationSpace::Local, "Local"}, {ParticleSystemSimulationSpace::World, "World"}};
+    return names;
+}
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+inline std::span<const engine::EnumName<ParticleSystemStopAction>> EnumNames(ParticleSystemStopAction) {
+    static constexpr engine::EnumName<ParticleSystemStopAction> names[] = {
+        {ParticleSystemStopAction::None, "None"},
+        {ParticleSystemStopAction::Disable, "Disable"},
+        {ParticleSystemStopAction::Destroy, "Destroy"},
+        {ParticleSystemStopAction::Callback, "Callback"}};
+    return names;
+}
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 struct MainModule {
+    void Serialize(engine::Archive& ar);
     float duration = 5.0f;  // seconds of one emission cycle
     bool loop = true;
     MinMaxCurve startDelay = 0.0f;  // seconds before the first cycle
@@ -57,6 +77,7 @@ struct MainModule {
 };
 
 struct ParticleSystemBurst {
+    void Serialize(engine::Archive& ar);
     float time = 0.0f;  // seconds into the cycle
     int minCount = 30;
     int maxCount = 30;
@@ -70,6 +91,7 @@ struct ParticleSystemBurst {
 };
 
 struct EmissionModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = true;
     MinMaxCurve rateOverTime = 10.0f;  // particles per second (time along the cycle)
     std::vector<ParticleSystemBurst> bursts;
@@ -79,10 +101,20 @@ struct EmissionModule {
 };
 
 enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 1, Cone = 4, Box = 5, Circle = 10 };
+inline std::span<const engine::EnumName<ParticleSystemShapeType>> EnumNames(ParticleSystemShapeType) {
+    static constexpr engine::EnumName<ParticleSystemShapeType> names[] = {
+        {ParticleSystemShapeType::Sphere, "Sphere"},
+        {ParticleSystemShapeType::Hemisphere, "Hemisphere"},
+        {ParticleSystemShapeType::Cone, "Cone"},
+        {ParticleSystemShapeType::Box, "Box"},
+        {ParticleSystemShapeType::Circle, "Circle"}};
+    return names;
+}
 
 // Emission shape in the system's space, placed by position / rotation (Euler degrees) / scale.
 // Cones open around +Z; boxes emit along +Z; spheres and circles outwards.
 struct ShapeModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = true;
     ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
     float radius = 1.0f;
@@ -113,15 +145,22 @@ void SetParticleWorldCollider(ParticleWorldCollider collider);
 const ParticleWorldCollider& GetParticleWorldCollider();
 
 enum class ParticleSystemCollisionType { Planes = 0, World = 1 };
+inline std::span<const engine::EnumName<ParticleSystemCollisionType>> EnumNames(ParticleSystemCollisionType) {
+    static constexpr engine::EnumName<ParticleSystemCollisionType> names[] = {
+        {ParticleSystemCollisionType::Planes, "Planes"}, {ParticleSystemCollisionType::World, "World"}};
+    return names;
+}
 
 // A collision plane: through the transform, facing its up, when set; else point / normal.
 struct ParticleCollisionPlane {
+    void Serialize(engine::Archive& ar);
     Ref<Transform> transform;
     Vector3 point{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
 };
 
 struct CollisionModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = false;
     ParticleSystemCollisionType type = ParticleSystemCollisionType::Planes;
     std::vector<ParticleCollisionPlane> planes;
@@ -143,19 +182,27 @@ struct CollisionModule {
 };
 
 struct ColorOverLifetimeModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = false;
     Color start = Color::white;  // multiplies the start colour at birth...
     Color end = Color::white;    // ...and at death
 };
 
 struct SizeOverLifetimeModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = false;
     MinMaxCurve size = 1.0f;  // over the normalised age
 };
 
 enum class ParticleRenderMode { Billboard = 0, Cube = 1 };
+inline std::span<const engine::EnumName<ParticleRenderMode>> EnumNames(ParticleRenderMode) {
+    static constexpr engine::EnumName<ParticleRenderMode> names[] = {
+        {ParticleRenderMode::Billboard, "Billboard"}, {ParticleRenderMode::Cube, "Cube"}};
+    return names;
+}
 
 struct ParticleRenderSettings {
+    void Serialize(engine::Archive& ar);
     bool enabled = true;
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
     Color tint = Color::white;

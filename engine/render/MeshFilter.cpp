@@ -1,5 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/data/Archive.h"
+
 namespace engine {
 
 const std::shared_ptr<engine::Mesh>& MeshFilter::Mesh() {
@@ -9,6 +11,15 @@ const std::shared_ptr<engine::Mesh>& MeshFilter::Mesh() {
         ownCopy_ = true;
     }
     return mesh_;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void MeshFilter::Serialize(Archive& ar) {
+    ar.Field("_mesh", mesh_, std::shared_ptr<engine::Mesh>());
+    if (ar.IsReading()) ownCopy_ = false;  // a copy shares the mesh until it asks for its own
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/Transform.h"
 #include "engine/render/detail/ComponentRegistry.h"
 
@@ -87,6 +89,15 @@ const std::vector<std::shared_ptr<engine::Material>>& Renderer::Materials() {
         }
     }
     return materials_;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Renderer::Serialize(Archive& ar) {
+    ar.Field("_materials", materials_, std::vector<std::shared_ptr<engine::Material>>());
+    if (ar.IsReading()) own_.assign(materials_.size(), false);
 }
 
 }  // namespace engine

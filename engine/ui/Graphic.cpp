@@ -1,5 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include <mutex>
+
+#include "engine/animation/AnimatableProperties.h"
+#include "engine/data/Archive.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -101,6 +105,45 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     CrossFadeColor(Color(1, 1, 1, alpha), duration, ignoreTimeScale, true, false);
+}
+
+namespace {
+template <int Channel>
+void SetColorChannel(Graphic& g, float v) {
+    Color c = g.GetColor();
+    (Channel == 0 ? c.r : Channel == 1 ? c.g : Channel == 2 ? c.b : c.a) = v;
+    g.SetColor(c);
+}
+template <int Channel>
+float ColorChannel(const Graphic& g) {
+    const Color c = g.GetColor();
+    return Channel == 0 ? c.r : Channel == 1 ? c.g : Channel == 2 ? c.b : c.a;
+}
+const AnimatableField<Graphic> GraphicTable[] = {
+    {"color.r", &SetColorChannel<0>, &ColorChannel<0>},
+    {"color.g", &SetColorChannel<1>, &ColorChannel<1>},
+    {"color.b", &SetColorChannel<2>, &ColorChannel<2>},
+    {"color.a", &SetColorChannel<3>, &ColorChannel<3>},
+};
+}  // namespace
+
+void Graphic::RegisterAnimatableProperties() {
+    static std::once_flag once;
+    std::call_once(once, [] { engine::RegisterAnimatableProperties<Graphic>(GraphicTable); });
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Graphic::Serialize(Archive& ar) {
+    ar.Field("_color", color_, Color::white);
+    ar.Field("_raycastTarget", raycastTarget_, true);
+    ar.Field("_maskable", maskable_, true);
+}
+
+void Graphic::OnAfterLoad() {
+    SetAllDirty();
 }
 
 }  // namespace engine::ui

@@ -11,13 +11,23 @@
 #include "engine/ui/UITypes.h"
 #include "engine/ui/VertexHelper.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Canvas;
 
 class Graphic : public UIBehaviour {
 public:
+    // The fields of every graphic; derived graphics call it from their own Serialize.
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     ~Graphic() override;
+
+    // Animatable channels of every graphic: color.r|g|b|a.
+    static void RegisterAnimatableProperties();
 
     Color GetColor() const { return color_; }
     void SetColor(Color c);

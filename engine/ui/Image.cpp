@@ -1,7 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <mutex>
 
+#include "engine/animation/AnimatableProperties.h"
+#include "engine/data/Archive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/ImageMesh.h"
@@ -135,6 +138,36 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
                                         fillAmount_, color);
             break;
     }
+}
+
+void Image::RegisterAnimatableProperties() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static const AnimatableField<Image> table[] = {
+            {"fillAmount", [](Image& i, float v) { i.SetFillAmount(v); },
+             [](const Image& i) { return i.FillAmount(); }},
+        };
+        engine::RegisterAnimatableProperties<Image>(table);
+    });
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Image::Serialize(Archive& ar) {
+    Graphic::Serialize(ar);
+    ar.Field("_sprite", sprite_, std::shared_ptr<Sprite>());
+    ar.Field("_type", type_, Type::Simple);
+    ar.Field("_fillMethod", fillMethod_, FillMethod::Radial360);
+    ar.Field("_fillAmount", fillAmount_, 1.0f);
+    ar.Field("_fillOrigin", fillOrigin_, 0);
+    ar.Field("_fillClockwise", fillClockwise_, true);
+    ar.Field("_fillCenter", fillCenter_, true);
+    ar.Field("_preserveAspect", preserveAspect_, false);
+    ar.Field("_pixelsPerUnitMultiplier", pixelsPerUnitMultiplier_, 1.0f);
+    ar.Field("_alphaHitTestMinimumThreshold", alphaHitThreshold_, 0.0f);
+    if (ar.IsReading()) fillAmount_ = std::clamp(fillAmount_, 0.0f, 1.0f);
 }
 
 }  // namespace engine::ui

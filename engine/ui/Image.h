@@ -5,15 +5,32 @@
 // around the centre (progress bars, timers).
 #include <memory>
 
+#include "engine/data/EnumNames.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+
+namespace engine {
+class Archive;
+}
 
 namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    void Serialize(engine::Archive& ar);
     enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
+    friend std::span<const engine::EnumName<Type>> EnumNames(Type) {
+        static constexpr engine::EnumName<Type> names[] = {
+            {Type::Simple, "Simple"}, {Type::Sliced, "Sliced"}, {Type::Filled, "Filled"}};
+        return names;
+    }
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+    friend std::span<const engine::EnumName<FillMethod>> EnumNames(FillMethod) {
+        static constexpr engine::EnumName<FillMethod> names[] = {{FillMethod::Horizontal, "Horizontal"},
+                                                                 {FillMethod::Vertical, "Vertical"},
+                                                                 {FillMethod::Radial360, "Radial360"}};
+        return names;
+    }
     // Fill origins per method.
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };
@@ -28,6 +45,8 @@ public:
     // 0..1
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
+    // Animatable channels: fillAmount, and Graphic's colour.
+    static void RegisterAnimatableProperties();
     int FillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin);
     bool FillClockwise() const { return fillClockwise_; }

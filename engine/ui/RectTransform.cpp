@@ -1,5 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <mutex>
+
+#include "engine/animation/AnimatableProperties.h"
+#include "engine/data/Archive.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
@@ -258,6 +262,62 @@ void RectTransform::Stretch() {
 
 GameObject* CreateUIObject(std::string name, Transform* parent) {
     return GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
+}
+
+namespace {
+template <Vector2 (RectTransform::*Get)() const, void (RectTransform::*Set)(Vector2), int Axis>
+AnimatableField<RectTransform> Channel(std::string_view name) {
+    return {name,
+            [](RectTransform& r, float v) {
+                Vector2 value = (r.*Get)();
+                value[Axis] = v;
+                (r.*Set)(value);
+            },
+            [](const RectTransform& r) { return (r.*Get)()[Axis]; }};
+}
+}  // namespace
+
+void RectTransform::RegisterAnimatableProperties() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using R = RectTransform;
+        static const AnimatableField<R> table[] = {
+            Channel<&R::AnchoredPosition, &R::SetAnchoredPosition, 0>("anchoredPosition.x"),
+            Channel<&R::AnchoredPosition, &R::SetAnchoredPosition, 1>("anchoredPosition.y"),
+            Channel<&R::SizeDelta, &R::SetSizeDelta, 0>("sizeDelta.x"),
+            Channel<&R::SizeDelta, &R::SetSizeDelta, 1>("sizeDelta.y"),
+            Channel<&R::AnchorMin, &R::SetAnchorMin, 0>("anchorMin.x"),
+            Channel<&R::AnchorMin, &R::SetAnchorMin, 1>("anchorMin.y"),
+            Channel<&R::AnchorMax, &R::SetAnchorMax, 0>("anchorMax.x"),
+            Channel<&R::AnchorMax, &R::SetAnchorMax, 1>("anchorMax.y"),
+            Channel<&R::Pivot, &R::SetPivot, 0>("pivot.x"),
+            Channel<&R::Pivot, &R::SetPivot, 1>("pivot.y"),
+        };
+        engine::RegisterAnimatableProperties<R>(table);
+    });
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void RectTransform::Serialize(Archive& ar) {
+    if (ar.IsWriting()) {
+        EnsureUpToDate();
+    } else {
+        // The local x and y of a rect transform follow from its placement; the anchored position
+        // in the data is what counts, even when left out (zero).
+        anchoredPosition_ = Vector2(0.0f);
+    }
+    ar.Field("_anchorMin", anchorMin_, Vector2(0.5f));
+    ar.Field("_anchorMax", anchorMax_, Vector2(0.5f));
+    ar.Field("_pivot", pivot_, Vector2(0.5f));
+    ar.Field("_anchoredPosition", anchoredPosition_, Vector2(0.0f));
+    ar.Field("_sizeDelta", sizeDelta_, Vector2(100.0f));
+}
+
+void RectTransform::OnAfterLoad() {
+    Recalculate();
 }
 
 }  // namespace engine::ui

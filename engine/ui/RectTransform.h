@@ -19,14 +19,24 @@
 #include "engine/ui/UITypes.h"
 #include "engine/ui/detail/UIComponentCache.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform : public Transform {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
+
+    // Animatable channels: anchoredPosition.x|y, sizeDelta.x|y, anchorMin.x|y, anchorMax.x|y,
+    // pivot.x|y, localScale.x|y|z (and Transform's own).
+    static void RegisterAnimatableProperties();
 
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);

@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/ui/UI.h"
+
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/DrawListBuilder.h"
 #include "engine/ui/detail/UIAnimations.h"
 
@@ -20,6 +24,10 @@ UISystem* UISystem::Get() {
 UISystem& UISystem::Install(Application& app) {
     if (UISystem* s = app.GetSystem<UISystem>()) return *s;
     CanvasGroup::RegisterAnimatableProperties();
+    RectTransform::RegisterAnimatableProperties();
+    Graphic::RegisterAnimatableProperties();
+    Image::RegisterAnimatableProperties();
+    RegisterComponents();
     return app.AddSystem<UISystem>();
 }
 

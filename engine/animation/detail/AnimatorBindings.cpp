@@ -172,7 +172,7 @@ bool AnimatorBindings::Bind(const AnimationCurveBinding& curve, Binding& out) {
         out.defaultValue = behaviour->Enabled() ? 1.0f : 0.0f;
         return true;
     }
-    out.property = FindAnimatableProperty(curve.type, curve.property);
+    out.property = FindAnimatableProperty(component, curve.property);
     if (!out.property || !out.property->set) return fail("property not registered as animatable");
     out.kind = Kind::Property;
     out.defaultValue = out.property->get ? out.property->get(component) : 0.0f;
