@@ -28,6 +28,7 @@
 #include "game/core/startup/GameInitializeSettings.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/PrefabGameInitializeEntity.h"
+#include "game/core/states/SceneServicesTypes.h"
 
 namespace Quorvin {
 
@@ -80,6 +81,8 @@ void RegisterCoreTypes() {
     Behaviours::Register<StateMachineCustomBehaviour>();
     Behaviours::Register<StateAnimatorListener>();
     Behaviours::Register<RandomIdStateMachine>();
+
+    RegisterSceneServicesTypes();
 }
 
 }  // namespace Quorvin
