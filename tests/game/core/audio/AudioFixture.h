@@ -17,6 +17,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/save/DataFolder.h"
 #include "engine/save/SaveStore.h"
+#include "game/core/CoreTypes.h"
 #include "game/core/audio/AudioSystemUnit.h"
 
 namespace audiofixture {
@@ -62,6 +63,8 @@ protected:
     AudioRun() { Start(); }
 
     void Start() {
+        // The channels and the scene locator come from their templates.
+        Quorvin::RegisterCoreTypes();
         app = std::make_unique<engine::Application>();
         app->AddSystem<engine::AudioSystem>(engine::AudioOutput::Null);
     }
