@@ -11,6 +11,7 @@
 //             any Behaviour: enabled;  other components: whatever was registered with
 //             RegisterAnimatableProperty ("CanvasGroup", "alpha").
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/AnimationCurve.h"
@@ -41,6 +42,8 @@ struct AnimationCurveBinding {
 
 class AnimationClip {
 public:
+    static constexpr std::string_view AssetTypeName = "AnimationClip";
+
     AnimationClip() = default;
     explicit AnimationClip(std::string clipName) : name(std::move(clipName)) {}
 

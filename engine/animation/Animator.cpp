@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -369,6 +371,16 @@ void Animator::OnDisable() {
 
 void Animator::OnDestroy() {
     if (auto* system = AnimatorSystem::Find()) system->Remove(this);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Animator::Serialize(Archive& ar) {
+    ar.Field("_speed", speed, 1.0f);
+    ar.Field("_updateMode", updateMode, AnimatorUpdateMode::Normal);
+    ar.Field("_keepAnimatorStateOnDisable", keepAnimatorStateOnDisable, false);
 }
 
 }  // namespace engine

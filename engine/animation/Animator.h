@@ -34,11 +34,16 @@
 #include "engine/object/Component.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     Animator();
     ~Animator() override;
 

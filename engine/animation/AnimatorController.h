@@ -91,6 +91,8 @@ class AnimatorController;
 // What an Animator runs: a controller, or an override of one.
 class RuntimeAnimatorController {
 public:
+    static constexpr std::string_view AssetTypeName = "RuntimeAnimatorController";
+
     virtual ~RuntimeAnimatorController() = default;
     virtual const AnimatorController* Controller() const = 0;
     // The clip a state plays here (an override may replace it).
@@ -105,6 +107,8 @@ public:
 
 class AnimatorController final : public RuntimeAnimatorController {
 public:
+    static constexpr std::string_view AssetTypeName = "AnimatorController";
+
     std::vector<AnimatorControllerParameter> parameters;
     std::deque<AnimatorControllerLayer> layers;
 
@@ -126,6 +130,8 @@ public:
 //   animator->SetRuntimeAnimatorController(over);
 class AnimatorOverrideController final : public RuntimeAnimatorController {
 public:
+    static constexpr std::string_view AssetTypeName = "AnimatorOverrideController";
+
     AnimatorOverrideController() = default;
     explicit AnimatorOverrideController(std::shared_ptr<const RuntimeAnimatorController> controller);
 

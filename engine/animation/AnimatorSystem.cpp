@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorSystem.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 #include <cassert>
 
 #include "engine/animation/Animator.h"
@@ -55,7 +57,18 @@ std::size_t AnimatorSystem::AnimatorCount() const {
 
 AnimatorSystem& AnimatorSystem::Install(Application& app) {
     if (auto* s = app.GetSystem<AnimatorSystem>()) return *s;
+    RegisterComponents();
     return app.AddSystem<AnimatorSystem>();
+}
+
+void AnimatorSystem::RegisterComponents() {
+    static const bool done = [] {
+        ComponentRegistry::Register<Animator>();
+        ComponentRegistry::Register<ParentConstraint>();
+        ComponentRegistry::Register<SpringBone>();
+        return true;
+    }();
+    (void)done;
 }
 
 AnimatorSystem& AnimatorSystem::Install() {

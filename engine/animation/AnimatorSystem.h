@@ -32,6 +32,9 @@ public:
     std::size_t AnimatorCount() const;
 
     static AnimatorSystem& Install(Application& app);
+    // Makes Animator, ParentConstraint and SpringBone known to templates and scenes by class name
+    // (Install does it; calling it again does nothing).
+    static void RegisterComponents();
     // The current application's (installing it).
     static AnimatorSystem& Install();
     // The current application's, or null when none is installed.

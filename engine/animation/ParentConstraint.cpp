@@ -1,5 +1,7 @@
 #include "engine/animation/ParentConstraint.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/animation/AnimatorSystem.h"
@@ -142,6 +144,27 @@ void ParentConstraint::OnEnable() {
 
 void ParentConstraint::OnDisable() {
     if (auto* system = AnimatorSystem::Find()) system->Remove(this);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ParentConstraint::Slot::Serialize(Archive& ar) {
+    ar.Field("_sourceTransform", source.sourceTransform);
+    ar.Field("_weight", source.weight, 1.0f);
+    ar.Field("_translationOffset", translationOffset, Vector3(0.0f));
+    ar.Field("_rotationOffset", rotationOffset, Vector3(0.0f));
+}
+
+void ParentConstraint::Serialize(Archive& ar) {
+    ar.Field("_weight", weight, 1.0f);
+    ar.Field("_constraintActive", constraintActive, true);
+    ar.Field("_translationAtRest", translationAtRest, Vector3(0.0f));
+    ar.Field("_rotationAtRest", rotationAtRest, Vector3(0.0f));
+    ar.Field("_translationAxis", translationAxis, static_cast<int>(kAxisAll));
+    ar.Field("_rotationAxis", rotationAxis, static_cast<int>(kAxisAll));
+    ar.Field("_sources", sources_);
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 #include "engine/object/Component.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class Transform;
 
@@ -22,6 +26,7 @@ struct ConstraintSource {
 
 class ParentConstraint : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     // 0..1: how much the sources hold the object.
     float weight = 1.0f;
     // An inactive constraint leaves the object where it is.
@@ -60,6 +65,7 @@ public:
 
 private:
     struct Slot {
+        void Serialize(engine::Archive& ar);
         ConstraintSource source;
         Vector3 translationOffset{0.0f};
         Vector3 rotationOffset{0.0f};

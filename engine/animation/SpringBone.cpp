@@ -1,5 +1,7 @@
 #include "engine/animation/SpringBone.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +97,18 @@ void SpringBone::Step(float dt) {
         bone->SetRotation(quat::FromToRotation(posedDir, dir) * posed);
         l.written = bone->LocalRotation();
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SpringBone::Serialize(Archive& ar) {
+    ar.Field("_stiffness", stiffness, 8.0f);
+    ar.Field("_drag", drag, 0.2f);
+    ar.Field("_gravity", gravity, Vector3(0.0f));
+    ar.Field("_useUnscaledTime", useUnscaledTime, false);
+    ar.Field("_bones", bones);
 }
 
 }  // namespace engine

@@ -10,11 +10,19 @@
 #include "engine/object/Component.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class Transform;
 
 class SpringBone : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() {
+        if (IsActiveAndEnabled()) Reset();
+    }
     // Pull toward the posed direction, per second (larger = stiffer).
     float stiffness = 8.0f;
     // 0..1: share of the tip's speed lost every step.

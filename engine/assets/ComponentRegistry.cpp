@@ -18,6 +18,7 @@ Tables& Registry() {
         e.type = typeid(Transform);
         e.make = [] { return std::unique_ptr<Component>(new Transform()); };
         e.isTransform = true;
+        e.hasFields = true;
         e.serialize = [](Component& c, Archive& ar) {
             ComponentRegistry::SerializeTransformPose(static_cast<Transform&>(c), ar);
         };
@@ -46,6 +47,13 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
     Tables& t = Registry();
     auto it = t.nameOf.find(type);
     return it == t.nameOf.end() ? nullptr : Find(it->second);
+}
+
+std::vector<const ComponentRegistry::Entry*> ComponentRegistry::All() {
+    std::vector<const Entry*> out;
+    for (const auto& [name, entry] : Registry().byName)
+        out.push_back(&entry);
+    return out;
 }
 
 bool ComponentRegistry::Serialize(Component& component, Archive& ar) {

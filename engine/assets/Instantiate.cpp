@@ -36,9 +36,11 @@ Object* CopyDataAsset(ScriptableObject* original) {
         return nullptr;
     }
     OutsideReferences outside;
+    SharedAssetTable shared;
     WriteContext w("copy of '" + original->Name() + "'");
     w.writeDefaults = true;
     w.namer = &outside;
+    w.keepAssets = &shared;
     nlohmann::json fields = nlohmann::json::object();
     {
         Archive ar(w, fields);
@@ -47,6 +49,7 @@ Object* CopyDataAsset(ScriptableObject* original) {
     ReadContext r(w.File());
     r.SetObject(original->Name(), type);
     r.resolver = &outside;
+    r.keptAssets = &shared;
     Archive ar(r, fields);
     copy->Serialize(ar);
     copy->OnAfterLoad();
@@ -78,6 +81,7 @@ Object* InstantiateObject(Object* original, const InstantiateParams& params) {
     AssetDatabase& db = AssetDatabase::Get();
     LocalReferences copyTable;
     OutsideReferences outside;
+    SharedAssetTable shared;  // a copy shares the original's assets, named or made at run time
     nlohmann::json written;
     const nlohmann::json* node = nullptr;
     std::int64_t originalId = -1;
@@ -97,6 +101,7 @@ Object* InstantiateObject(Object* original, const InstantiateParams& params) {
         WriteContext w("copy of '" + source->Name() + "'");
         w.writeDefaults = true;
         w.namer = &sourceTable;
+        w.keepAssets = &shared;
         TreeWriter writer(w, sourceTable);
         std::int64_t next = 1;
         writer.AssignIds(source, next);
@@ -109,6 +114,7 @@ Object* InstantiateObject(Object* original, const InstantiateParams& params) {
 
     ReadContext ctx(where);
     ctx.resolver = &copyTable;
+    ctx.keptAssets = &shared;
     TreeReader reader(ctx, copyTable);
     bool active = true;
     GameObject* root = reader.Create(*node, params.parent, true, &active);
@@ -133,7 +139,9 @@ Object* InstantiateObject(Object* original, const InstantiateParams& params) {
             for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
                 if (from[i].get() == c) found = to[i].get();
         }
-        if (!found) Log::Errorf("Instantiate: the copy of '{}' has no counterpart of the object asked for", source->Name());
+        if (!found)
+            Log::Errorf("Instantiate: the copy of '{}' has no counterpart of the object asked for",
+                        source->Name());
     }
     Ref<Object> result(found);
     if (active) root->SetActive(true);  // Awake and OnEnable run now, with every field in place

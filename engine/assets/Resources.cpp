@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/detail/AssetDatabase.h"
 
 namespace engine {
@@ -19,11 +20,37 @@ bool Resources::IsLoaded(const Object* asset) {
 bool Resources::IsLoaded(std::string_view path) {
     auto& db = detail::AssetDatabase::Get();
     std::filesystem::path file = db.FindResourceFile(path, AssetKind::None);
-    return !file.empty() && db.IsFileLoaded(file);
+    if (!file.empty() && db.IsFileLoaded(file)) return true;
+    for (const AssetTypes::Info* info : AssetTypes::All()) {
+        file = db.Shared().FindResource(path, info->type);
+        if (!file.empty() && db.Shared().IsLoaded(file)) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<void> Resources::LoadShared(std::string_view pathOrGuid, const AssetTypeInfo& type,
+                                            bool byGuid) {
+    auto& db = detail::AssetDatabase::Get();
+    db.Touch();
+    std::filesystem::path file =
+        byGuid ? db.FileOfGuid(pathOrGuid) : db.Shared().FindResource(pathOrGuid, type);
+    return file.empty() ? nullptr : db.Shared().Load(file, type);
+}
+
+std::string Resources::GuidOfShared(const void* asset) {
+    return detail::AssetDatabase::Get().Shared().GuidOf(asset);
+}
+
+void Resources::UnloadUnusedAssets() {
+    detail::AssetDatabase::Get().Shared().ReleaseUnused();
 }
 
 bool Resources::Exists(std::string_view path) {
-    return !detail::AssetDatabase::Get().FindResourceFile(path, AssetKind::None).empty();
+    auto& db = detail::AssetDatabase::Get();
+    if (!db.FindResourceFile(path, AssetKind::None).empty()) return true;
+    for (const AssetTypes::Info* info : AssetTypes::All())
+        if (!db.Shared().FindResource(path, info->type).empty()) return true;
+    return false;
 }
 
 void Resources::RegisterLoader(std::string extension, Loader loader) {

@@ -21,6 +21,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/ScriptableObject.h"
+#include "engine/data/AssetReference.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Task.h"
 
@@ -30,9 +31,32 @@ class Resources {
 public:
     using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file)>;
 
+    // For a shared asset class (Sprite, Material, AudioClip...; see AssetTypes.h) the result is a
+    // std::shared_ptr<T>, the same one every later Load and every data reference gets.
     template <typename T = Object>
-    static T* Load(std::string_view path) {
-        return AssetCast<T>(LoadObject(path, PreferredKind<T>()));
+    static auto Load(std::string_view path) {
+        if constexpr (AssetClass<T>)
+            return LoadAsset<T>(path);
+        else
+            return AssetCast<T>(LoadObject(path, PreferredKind<T>()));
+    }
+
+    // Shared assets by resource path ("Sprites/Coin" for assets/Resources/Sprites/Coin.png) or by
+    // GUID. Nothing there: nullptr without a log line; a broken file: nullptr after one.
+    template <AssetClass T>
+    static std::shared_ptr<std::remove_const_t<T>> LoadAsset(std::string_view path) {
+        return std::static_pointer_cast<std::remove_const_t<T>>(
+            LoadShared(path, AssetTypeInfo::Of<T>(), false));
+    }
+    template <AssetClass T>
+    static std::shared_ptr<std::remove_const_t<T>> LoadAssetByGuid(std::string_view guid) {
+        return std::static_pointer_cast<std::remove_const_t<T>>(
+            LoadShared(guid, AssetTypeInfo::Of<T>(), true));
+    }
+    // The GUID of the file a shared asset came from ("" for assets made at run time or without one).
+    template <AssetClass T>
+    static std::string GuidOf(const std::shared_ptr<T>& asset) {
+        return GuidOfShared(asset.get());
     }
 
     // Completes on a later frame; the request holds the asset (cast to T) once done.
@@ -64,11 +88,13 @@ public:
     // Takes one asset out of memory (its objects are destroyed; references to it read empty). The
     // next Load reads it again.
     static void UnloadAsset(Object* asset);
-    // Nothing holds assets strongly (references are weak), so nothing can tell which are unused:
-    // assets stay until UnloadAsset. Kept so callers that release "everything unused" compile.
-    static void UnloadUnusedAssets() {}
+    // Drops the shared assets (sprites, materials, clips...) that nothing outside the store holds;
+    // the next Load reads them again. Data assets and templates are referenced weakly, so nothing
+    // can tell which of them are unused: they stay until UnloadAsset.
+    static void UnloadUnusedAssets();
 
     static bool IsLoaded(const Object* asset);
+    // Also true when a shared asset of that file is loaded.
     static bool IsLoaded(std::string_view path);
     static bool Exists(std::string_view path);
 
@@ -101,6 +127,9 @@ private:
             return AssetKind::Other;
     }
     static Object* LoadObject(std::string_view path, AssetKind prefer);
+    static std::shared_ptr<void> LoadShared(std::string_view pathOrGuid, const AssetTypeInfo& type,
+                                            bool byGuid);
+    static std::string GuidOfShared(const void* asset);
 };
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class AudioClip {
 public:
+    static constexpr std::string_view AssetTypeName = "AudioClip";
+
     // Decodes a WAV or OGG file with libsndfile. A missing or unreadable file, or one with more than
     // two channels, is a log line and a null result.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);

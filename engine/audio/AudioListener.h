@@ -4,9 +4,14 @@
 #include "engine/object/Component.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class AudioListener final : public Behaviour {
 public:
+    void Serialize(engine::Archive&) {}  // no fields of its own
     // Master volume of everything heard, 0..1 (the current application's device).
     static void SetVolume(float volume);
     static float Volume();

@@ -23,6 +23,9 @@ class AudioMixer;
 
 class AudioMixerGroup {
 public:
+    // Named in data as a group of a mixer asset: {"$guid": "<mixer>", "$group": "Music"}.
+    static constexpr std::string_view AssetTypeName = "AudioMixerGroup";
+
     const std::string& Name() const { return name_; }
     // "Master/Music/Additional": names from the root down.
     const std::string& Path() const { return path_; }
@@ -49,6 +52,8 @@ using AudioMixerGroupPtr = std::shared_ptr<AudioMixerGroup>;
 
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
+    static constexpr std::string_view AssetTypeName = "AudioMixer";
+
     // A mixer with one root group called "Master" at 0 dB.
     static std::shared_ptr<AudioMixer> Create(std::string name);
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 
@@ -40,6 +42,27 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnDestroy() {
     voice_->Stop();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void AudioSource::Serialize(Archive& ar) {
+    // The settings live in the voice.
+    float volume = Volume(), pitch = Pitch();
+    bool loop = Loop(), mute = Mute();
+    ar.Field("_volume", volume, 1.0f);
+    ar.Field("_pitch", pitch, 1.0f);
+    ar.Field("_loop", loop, false);
+    ar.Field("_mute", mute, false);
+    ar.Field("_playOnAwake", playOnAwake_, true);
+    if (ar.IsReading()) {
+        SetVolume(volume);
+        SetPitch(pitch);
+        SetLoop(loop);
+        SetMute(mute);
+    }
 }
 
 }  // namespace engine

@@ -9,9 +9,14 @@
 #include "engine/object/Component.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class AudioSource final : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     AudioSource();
     ~AudioSource() override;
 

@@ -1,5 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/PlayableDirector.h"
+
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
 
@@ -19,6 +24,7 @@ AudioDevicePtr& Fallback() {
 AudioSystem::AudioSystem(AudioOutput output) : AudioSystem(AudioDevice::Open(output)) {}
 
 AudioSystem::AudioSystem(AudioDevicePtr device) : device_(std::move(device)) {
+    RegisterComponents();
     device_->SetListenerEnabled(false);  // until an AudioListener is enabled
 }
 
@@ -54,6 +60,20 @@ void AudioSystem::OnFrameStart() {
 void AudioSystem::OnShutdown() {
     for (const auto& voice : device_->Voices())
         voice->Stop();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void AudioSystem::RegisterComponents() {
+    static const bool done = [] {
+        ComponentRegistry::Register<AudioSource>();
+        ComponentRegistry::Register<AudioListener>();
+        ComponentRegistry::Register<PlayableDirector>();
+        return true;
+    }();
+    (void)done;
 }
 
 }  // namespace engine

@@ -18,6 +18,10 @@ public:
     explicit AudioSystem(AudioDevicePtr device);
     ~AudioSystem() override;
 
+    // Makes AudioSource, AudioListener and PlayableDirector known to templates and scenes by class
+    // name (making an audio system does it; calling it again does nothing).
+    static void RegisterComponents();
+
     // The current Application's audio system, or null.
     static AudioSystem* Current();
     // The current system's device, or the silent fallback.

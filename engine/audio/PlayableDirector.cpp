@@ -1,5 +1,7 @@
 #include "engine/audio/PlayableDirector.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Time.h"
 
@@ -17,6 +19,17 @@ void PlayableDirector::Update() {
 
 void PlayableDirector::OnDisable() {
     player_.Stop();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void PlayableDirector::Serialize(Archive& ar) {
+    ar.Field("_playOnAwake", playOnAwake_, true);
+    DirectorWrapMode mode = ExtrapolationMode();
+    ar.Field("_extrapolationMode", mode, DirectorWrapMode::None);
+    if (ar.IsReading()) SetExtrapolationMode(mode);
 }
 
 }  // namespace engine

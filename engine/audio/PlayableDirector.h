@@ -5,9 +5,14 @@
 #include "engine/object/Component.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class PlayableDirector final : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     PlayableDirector();
 
     void SetPlayableAsset(TimelineAssetPtr timeline) { player_.SetTimeline(std::move(timeline)); }

@@ -5,6 +5,7 @@
 // players read the tracks once per build.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -55,6 +56,8 @@ private:
 
 class TimelineAsset {
 public:
+    static constexpr std::string_view AssetTypeName = "TimelineAsset";
+
     explicit TimelineAsset(std::string name = {}) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }

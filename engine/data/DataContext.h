@@ -13,6 +13,7 @@ namespace engine {
 class Trackable;
 class ReferenceResolver;
 class ReferenceNamer;
+class SharedAssetTable;
 
 class DataContext {
 public:
@@ -82,6 +83,8 @@ public:
     ReferenceResolver* resolver = nullptr;
     // Keys that no field claims are reported; off when reading data known to carry extra keys.
     bool reportUnknownFields = true;
+    // Assets a copy hands over by index ({"$asset": 2}); see engine/data/AssetReference.h.
+    const SharedAssetTable* keptAssets = nullptr;
 };
 
 class WriteContext : public DataContext {
@@ -92,6 +95,9 @@ public:
     ReferenceNamer* namer = nullptr;
     // Write fields even when they hold their declared default (deep copies need every value).
     bool writeDefaults = false;
+    // When set, shared assets are kept here and written by index, so the read of a copy gets the
+    // very same assets (also those made at run time).
+    SharedAssetTable* keepAssets = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/particles/MinMaxCurve.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -39,6 +41,27 @@ float MinMaxCurve::Evaluate(float time, float lerpFactor) const {
 Color MinMaxGradient::Evaluate(float lerpFactor) const {
     if (mode == ParticleSystemGradientMode::Color) return colorMax;
     return Color::Lerp(colorMin, colorMax, lerpFactor);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// The modules start their curves and gradients at values of their own (a start lifetime of 5),
+// so the fields have no common default and are always written (the curves only when used).
+void MinMaxCurve::Serialize(Archive& ar) {
+    ar.Field("_mode", mode);
+    ar.Field("_constantMin", constantMin);
+    ar.Field("_constantMax", constantMax);
+    ar.Field("_curveMin", curveMin, AnimationCurve());
+    ar.Field("_curveMax", curveMax, AnimationCurve());
+    ar.Field("_curveMultiplier", curveMultiplier);
+}
+
+void MinMaxGradient::Serialize(Archive& ar) {
+    ar.Field("_mode", mode);
+    ar.Field("_colorMin", colorMin);
+    ar.Field("_colorMax", colorMax);
 }
 
 }  // namespace engine

@@ -6,10 +6,15 @@
 #include "engine/base/Color.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
 
 struct MinMaxCurve {
+    void Serialize(engine::Archive& ar);
     ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
     float constantMin = 0.0f;
     float constantMax = 0.0f;  // the value in Constant mode
@@ -35,6 +40,7 @@ struct MinMaxCurve {
 enum class ParticleSystemGradientMode { Color = 0, TwoColors = 1 };
 
 struct MinMaxGradient {
+    void Serialize(engine::Archive& ar);
     ParticleSystemGradientMode mode = ParticleSystemGradientMode::Color;
     Color colorMin = Color::white;
     Color colorMax = Color::white;  // the colour in Color mode

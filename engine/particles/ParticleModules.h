@@ -13,6 +13,10 @@
 #include "engine/particles/MinMaxCurve.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class GameObject;
 
@@ -39,6 +43,7 @@ enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callba
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 struct MainModule {
+    void Serialize(engine::Archive& ar);
     float duration = 5.0f;  // seconds of one emission cycle
     bool loop = true;
     MinMaxCurve startDelay = 0.0f;  // seconds before the first cycle
@@ -57,6 +62,7 @@ struct MainModule {
 };
 
 struct ParticleSystemBurst {
+    void Serialize(engine::Archive& ar);
     float time = 0.0f;  // seconds into the cycle
     int minCount = 30;
     int maxCount = 30;
@@ -70,6 +76,7 @@ struct ParticleSystemBurst {
 };
 
 struct EmissionModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = true;
     MinMaxCurve rateOverTime = 10.0f;  // particles per second (time along the cycle)
     std::vector<ParticleSystemBurst> bursts;
@@ -83,6 +90,7 @@ enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 1, Cone = 4, Box =
 // Emission shape in the system's space, placed by position / rotation (Euler degrees) / scale.
 // Cones open around +Z; boxes emit along +Z; spheres and circles outwards.
 struct ShapeModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = true;
     ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
     float radius = 1.0f;
@@ -116,12 +124,14 @@ enum class ParticleSystemCollisionType { Planes = 0, World = 1 };
 
 // A collision plane: through the transform, facing its up, when set; else point / normal.
 struct ParticleCollisionPlane {
+    void Serialize(engine::Archive& ar);
     Ref<Transform> transform;
     Vector3 point{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
 };
 
 struct CollisionModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = false;
     ParticleSystemCollisionType type = ParticleSystemCollisionType::Planes;
     std::vector<ParticleCollisionPlane> planes;
@@ -143,12 +153,14 @@ struct CollisionModule {
 };
 
 struct ColorOverLifetimeModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = false;
     Color start = Color::white;  // multiplies the start colour at birth...
     Color end = Color::white;    // ...and at death
 };
 
 struct SizeOverLifetimeModule {
+    void Serialize(engine::Archive& ar);
     bool enabled = false;
     MinMaxCurve size = 1.0f;  // over the normalised age
 };
@@ -156,6 +168,7 @@ struct SizeOverLifetimeModule {
 enum class ParticleRenderMode { Billboard = 0, Cube = 1 };
 
 struct ParticleRenderSettings {
+    void Serialize(engine::Archive& ar);
     bool enabled = true;
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
     Color tint = Color::white;

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -404,6 +406,110 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnDestroy() {
     if (auto* m = ParticleSystemManager::Find()) m->Remove(this);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// Each module is a nested record; a field is compared with a default-made module.
+void MainModule::Serialize(Archive& ar) {
+    static const MainModule d;
+    ar.Field("_duration", duration, d.duration);
+    ar.Field("_loop", loop, d.loop);
+    ar.Field("_startDelay", startDelay);
+    ar.Field("_startLifetime", startLifetime);
+    ar.Field("_startSpeed", startSpeed);
+    ar.Field("_startSize", startSize);
+    ar.Field("_startRotation", startRotation);
+    ar.Field("_startColor", startColor);
+    ar.Field("_gravityModifier", gravityModifier);
+    ar.Field("_simulationSpace", simulationSpace, d.simulationSpace);
+    ar.Field("_simulationSpeed", simulationSpeed, d.simulationSpeed);
+    ar.Field("_useUnscaledTime", useUnscaledTime, d.useUnscaledTime);
+    ar.Field("_playOnAwake", playOnAwake, d.playOnAwake);
+    ar.Field("_maxParticles", maxParticles, d.maxParticles);
+    ar.Field("_stopAction", stopAction, d.stopAction);
+}
+
+void ParticleSystemBurst::Serialize(Archive& ar) {
+    static const ParticleSystemBurst d;
+    ar.Field("_time", time, d.time);
+    ar.Field("_minCount", minCount, d.minCount);
+    ar.Field("_maxCount", maxCount, d.maxCount);
+    ar.Field("_cycleCount", cycleCount, d.cycleCount);
+    ar.Field("_repeatInterval", repeatInterval, d.repeatInterval);
+    ar.Field("_probability", probability, d.probability);
+}
+
+void EmissionModule::Serialize(Archive& ar) {
+    ar.Field("_enabled", enabled, true);
+    ar.Field("_rateOverTime", rateOverTime);
+    ar.Field("_bursts", bursts);
+}
+
+void ShapeModule::Serialize(Archive& ar) {
+    static const ShapeModule d;
+    ar.Field("_enabled", enabled, d.enabled);
+    ar.Field("_shapeType", shapeType, d.shapeType);
+    ar.Field("_radius", radius, d.radius);
+    ar.Field("_radiusThickness", radiusThickness, d.radiusThickness);
+    ar.Field("_angle", angle, d.angle);
+    ar.Field("_position", position, d.position);
+    ar.Field("_rotation", rotation, d.rotation);
+    ar.Field("_scale", scale, d.scale);
+    ar.Field("_randomDirectionAmount", randomDirectionAmount, d.randomDirectionAmount);
+}
+
+void ParticleCollisionPlane::Serialize(Archive& ar) {
+    ar.Field("_transform", transform);
+    ar.Field("_point", point, Vector3(0.0f));
+    ar.Field("_normal", normal, Vector3(0.0f, 1.0f, 0.0f));
+}
+
+void CollisionModule::Serialize(Archive& ar) {
+    static const CollisionModule d;
+    ar.Field("_enabled", enabled, d.enabled);
+    ar.Field("_type", type, d.type);
+    ar.Field("_planes", planes);
+    ar.Field("_dampen", dampen, d.dampen);
+    ar.Field("_bounce", bounce, d.bounce);
+    ar.Field("_lifetimeLoss", lifetimeLoss, d.lifetimeLoss);
+    ar.Field("_minKillSpeed", minKillSpeed, d.minKillSpeed);
+    ar.Field("_radiusScale", radiusScale, d.radiusScale);
+    ar.Field("_maxCollisionShapes", maxCollisionShapes, d.maxCollisionShapes);
+    ar.Field("_collidesWith", collidesWith, d.collidesWith);
+    ar.Field("_sendCollisionMessages", sendCollisionMessages, d.sendCollisionMessages);
+}
+
+void ColorOverLifetimeModule::Serialize(Archive& ar) {
+    ar.Field("_enabled", enabled, false);
+    ar.Field("_start", start, Color::white);
+    ar.Field("_end", end, Color::white);
+}
+
+void SizeOverLifetimeModule::Serialize(Archive& ar) {
+    ar.Field("_enabled", enabled, false);
+    ar.Field("_size", size);
+}
+
+void ParticleRenderSettings::Serialize(Archive& ar) {
+    ar.Field("_enabled", enabled, true);
+    ar.Field("_renderMode", renderMode, ParticleRenderMode::Billboard);
+    ar.Field("_tint", tint, Color::white);
+    ar.Field("_sortingOrder", sortingOrder, 0);
+}
+
+void ParticleSystem::Serialize(Archive& ar) {
+    ar.Field("_main", main);
+    ar.Field("_emission", emission);
+    ar.Field("_shape", shape);
+    ar.Field("_collision", collision);
+    ar.Field("_colorOverLifetime", colorOverLifetime);
+    ar.Field("_sizeOverLifetime", sizeOverLifetime);
+    ar.Field("_render", render);
+    ar.Field("_randomSeed", randomSeed, std::uint32_t{0});
+    ar.Field("_useAutoRandomSeed", useAutoRandomSeed, true);
 }
 
 }  // namespace engine

@@ -18,9 +18,14 @@
 #include "engine/particles/ParticleModules.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class ParticleSystem : public Component {
 public:
+    void Serialize(engine::Archive& ar);
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;

@@ -1,5 +1,8 @@
 #include "engine/particles/ParticleSystemManager.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+
 #include <cassert>
 
 #include "engine/particles/ParticleSystem.h"
@@ -43,7 +46,17 @@ std::size_t ParticleSystemManager::Count() const {
 
 ParticleSystemManager& ParticleSystemManager::Install(Application& app) {
     if (auto* m = app.GetSystem<ParticleSystemManager>()) return *m;
+    RegisterComponents();
     return app.AddSystem<ParticleSystemManager>();
+}
+
+void ParticleSystemManager::RegisterComponents() {
+    static const bool done = [] {
+        ComponentRegistry::Register<ParticleSystem>();
+        ComponentRegistry::Register<ParticleSystemRenderer>();
+        return true;
+    }();
+    (void)done;
 }
 
 ParticleSystemManager& ParticleSystemManager::Install() {

@@ -26,6 +26,9 @@ public:
     std::size_t Count() const;
 
     static ParticleSystemManager& Install(Application& app);
+    // Makes ParticleSystem and ParticleSystemRenderer known to templates and scenes by class name
+    // (Install does it; calling it again does nothing).
+    static void RegisterComponents();
     static ParticleSystemManager& Install();
     static ParticleSystemManager* Find();
 

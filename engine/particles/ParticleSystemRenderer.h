@@ -9,12 +9,17 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class Mesh;
 class ParticleSystem;
 
 class ParticleSystemRenderer : public Renderer {
 public:
+    void Serialize(engine::Archive& ar) { Renderer::Serialize(ar); }
     ParticleSystemRenderer();
 
     void CollectDraws(RenderScene& scene) override;

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/data/Archive.h"
+
 #include <cmath>
 
 #include "engine/object/GameObject.h"
@@ -193,6 +195,28 @@ Bounds Collider::GetBounds() const {
 Vector3 Collider::ClosestPoint(const Vector3& position) const {
     return physics::detail::ClosestPointOnShape(MakeShape(GetTransform()->LossyScale()), PoseFor(nullptr),
                                                 position);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Collider::Serialize(Archive& ar) {
+    bool enabled = Enabled();
+    ar.Field("_enabled", enabled, true);
+    ar.Field("_isTrigger", isTrigger_, false);
+    ar.Field("_center", center_, Vector3(0.0f));
+    ar.Field("_friction", friction_, 0.6f);
+    ar.Field("_bounciness", bounciness_, 0.0f);
+    if (ar.IsReading() && enabled != Enabled()) SetEnabled(enabled);
+}
+
+void Collider::OnAfterLoad() {
+    if (!id_.IsSet()) return;  // OnEnable makes the shape from the fields
+    SetIsTrigger(isTrigger_);
+    SetCenter(center_);
+    SetMaterial(friction_, bounciness_);
+    ShapeChanged();
 }
 
 }  // namespace engine

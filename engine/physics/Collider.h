@@ -12,6 +12,10 @@
 #include "engine/physics/detail/PhysicsTypes.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 namespace physics::detail {
 class PhysicsWorld;
@@ -22,6 +26,10 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    // The fields of every collider (its enabled flag as "_enabled"); derived colliders call it
+    // from their own Serialize.
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     bool Enabled() const { return EnabledInternal(); }
     void SetEnabled(bool enabled) { SetEnabledInternal(enabled); }
     bool IsTrigger() const { return isTrigger_; }

@@ -1,5 +1,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 
+#include "engine/data/Archive.h"
+
 namespace engine {
 
 void ConfigurableJoint::SetSecondaryAxis(const Vector3& axis) {
@@ -110,6 +112,53 @@ void ConfigurableJoint::SetTargetPosition(const Vector3& p) {
 void ConfigurableJoint::SetTargetRotation(const Quaternion& q) {
     desc_.targetRotation = q;
     Changed();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SoftJointLimit::Serialize(Archive& ar) {
+    ar.Field("_limit", limit, 0.0f);
+    ar.Field("_bounciness", bounciness, 0.0f);
+}
+
+void SoftJointLimitSpring::Serialize(Archive& ar) {
+    ar.Field("_spring", spring, 0.0f);
+    ar.Field("_damper", damper, 0.0f);
+}
+
+void JointDrive::Serialize(Archive& ar) {
+    ar.Field("_positionSpring", positionSpring, 0.0f);
+    ar.Field("_positionDamper", positionDamper, 0.0f);
+    ar.Field("_maximumForce", maximumForce, std::numeric_limits<float>::infinity());
+}
+
+void ConfigurableJoint::Serialize(Archive& ar) {
+    static const physics::detail::JointDesc d;
+    Joint::Serialize(ar);
+    ar.Field("_secondaryAxis", secondaryAxis_, Vector3(0.0f, 1.0f, 0.0f));
+    ar.Field("_xMotion", desc_.xMotion, d.xMotion);
+    ar.Field("_yMotion", desc_.yMotion, d.yMotion);
+    ar.Field("_zMotion", desc_.zMotion, d.zMotion);
+    ar.Field("_angularXMotion", desc_.angularXMotion, d.angularXMotion);
+    ar.Field("_angularYMotion", desc_.angularYMotion, d.angularYMotion);
+    ar.Field("_angularZMotion", desc_.angularZMotion, d.angularZMotion);
+    ar.Field("_linearLimit", desc_.linearLimit, d.linearLimit);
+    ar.Field("_lowAngularXLimit", desc_.lowAngularXLimit, d.lowAngularXLimit);
+    ar.Field("_highAngularXLimit", desc_.highAngularXLimit, d.highAngularXLimit);
+    ar.Field("_angularYLimit", desc_.angularYLimit, d.angularYLimit);
+    ar.Field("_angularZLimit", desc_.angularZLimit, d.angularZLimit);
+    ar.Field("_linearLimitSpring", desc_.linearLimitSpring, d.linearLimitSpring);
+    ar.Field("_angularXLimitSpring", desc_.angularXLimitSpring, d.angularXLimitSpring);
+    ar.Field("_angularYZLimitSpring", desc_.angularYZLimitSpring, d.angularYZLimitSpring);
+    ar.Field("_xDrive", desc_.xDrive, d.xDrive);
+    ar.Field("_yDrive", desc_.yDrive, d.yDrive);
+    ar.Field("_zDrive", desc_.zDrive, d.zDrive);
+    ar.Field("_angularXDrive", desc_.angularXDrive, d.angularXDrive);
+    ar.Field("_angularYZDrive", desc_.angularYZDrive, d.angularYZDrive);
+    ar.Field("_targetPosition", desc_.targetPosition, Vector3(0.0f));
+    ar.Field("_targetRotation", desc_.targetRotation, Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace engine

@@ -7,9 +7,14 @@
 #include "engine/physics/Joint.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class ConfigurableJoint final : public Joint {
 public:
+    void Serialize(engine::Archive& ar);
     Vector3 SecondaryAxis() const { return secondaryAxis_; }
     void SetSecondaryAxis(const Vector3& axis);
 

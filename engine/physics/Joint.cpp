@@ -1,5 +1,7 @@
 #include "engine/physics/Joint.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -135,6 +137,23 @@ void Joint::Prepare(physics::detail::PhysicsWorld& world) {
             connectedAnchor_ = made->connectedAnchor / scale;
         }
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Joint::Serialize(Archive& ar) {
+    static const physics::detail::JointDesc d;
+    ar.Field("_connectedBody", connected_);
+    ar.Field("_anchor", anchor_, Vector3(0.0f));
+    ar.Field("_connectedAnchor", connectedAnchor_, Vector3(0.0f));
+    ar.Field("_autoConfigureConnectedAnchor", desc_.autoConfigureConnectedAnchor,
+             d.autoConfigureConnectedAnchor);
+    ar.Field("_axis", axis_, Vector3(1.0f, 0.0f, 0.0f));
+    ar.Field("_breakForce", desc_.breakForce, d.breakForce);
+    ar.Field("_breakTorque", desc_.breakTorque, d.breakTorque);
+    ar.Field("_enableCollision", desc_.enableCollision, d.enableCollision);
 }
 
 }  // namespace engine

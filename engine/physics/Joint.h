@@ -12,6 +12,10 @@
 #include "engine/physics/detail/PhysicsTypes.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class PhysicsSystem;
 class Rigidbody;
@@ -22,6 +26,9 @@ class PhysicsWorld;
 
 class Joint : public Component {
 public:
+    // The fields of every joint; derived joints call it from their own Serialize.
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { Changed(); }
     Rigidbody* ConnectedBody() const { return connected_.Get(); }
     void SetConnectedBody(Rigidbody* body);
     Vector3 Anchor() const { return anchor_; }

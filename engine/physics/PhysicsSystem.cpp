@@ -150,6 +150,7 @@ bool CollideParticle(const ParticleCollisionQuery& q, ParticleCollisionHit& out)
 
 PhysicsSystem& Install(Application& app) {
     if (PhysicsSystem* s = app.GetSystem<PhysicsSystem>()) return *s;
+    RegisterComponents();
     SetParticleWorldCollider(&CollideParticle);
     return app.AddSystem<PhysicsSystem>();
 }

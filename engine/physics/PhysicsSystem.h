@@ -91,6 +91,9 @@ namespace physics {
 // Adds the physics system to the application (once) and answers particle world collisions
 // with it; returns it.
 PhysicsSystem& Install(Application& app);
+// Makes the physics components known to templates and scenes by class name (Install does it;
+// calling it again does nothing).
+void RegisterComponents();
 }  // namespace physics
 
 }  // namespace engine

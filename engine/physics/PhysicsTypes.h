@@ -4,6 +4,10 @@
 #include <limits>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 enum class ForceMode {
     Force,           // N, applied over the step
@@ -29,17 +33,23 @@ enum RigidbodyConstraints : unsigned {
 enum class ConfigurableJointMotion { Locked, Limited, Free };
 
 struct SoftJointLimit {
+    void Serialize(engine::Archive& ar);
+    bool operator==(const SoftJointLimit&) const = default;
     float limit = 0.0f;       // degrees for angular limits, metres for the linear one
     float bounciness = 0.0f;  // 0..1
 };
 
 // Spring and damper of a limit; a spring of 0 makes the limit hard.
 struct SoftJointLimitSpring {
+    void Serialize(engine::Archive& ar);
+    bool operator==(const SoftJointLimitSpring&) const = default;
     float spring = 0.0f;  // N/m or N·m/rad
     float damper = 0.0f;  // N·s/m or N·m·s/rad
 };
 
 struct JointDrive {
+    void Serialize(engine::Archive& ar);
+    bool operator==(const JointDrive&) const = default;
     float positionSpring = 0.0f;  // N/m or N·m/rad
     float positionDamper = 0.0f;  // N·s/m or N·m·s/rad
     float maximumForce = std::numeric_limits<float>::infinity();

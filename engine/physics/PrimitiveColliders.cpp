@@ -1,5 +1,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,28 @@ ShapeDesc CapsuleCollider::MakeShape(const Vector3& scale) const {
     d.height = std::max(std::abs(height_) * s[a], 2.0f * d.radius);
     d.direction = a;
     return d;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void BoxCollider::Serialize(Archive& ar) {
+    Collider::Serialize(ar);
+    ar.Field("_size", size_, Vector3(1.0f));
+}
+
+void SphereCollider::Serialize(Archive& ar) {
+    Collider::Serialize(ar);
+    ar.Field("_radius", radius_, 0.5f);
+}
+
+void CapsuleCollider::Serialize(Archive& ar) {
+    Collider::Serialize(ar);
+    ar.Field("_radius", radius_, 0.5f);
+    ar.Field("_height", height_, 2.0f);
+    ar.Field("_direction", direction_, 1);
+    if (ar.IsReading()) direction_ = std::clamp(direction_, 0, 2);
 }
 
 }  // namespace engine

@@ -3,9 +3,14 @@
 #include "engine/physics/Collider.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class BoxCollider final : public Collider {
 public:
+    void Serialize(engine::Archive& ar);
     Vector3 Size() const { return size_; }
     void SetSize(const Vector3& size);
 
@@ -19,6 +24,7 @@ private:
 // Scaled by the largest axis of the transform's scale.
 class SphereCollider final : public Collider {
 public:
+    void Serialize(engine::Archive& ar);
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 
@@ -32,6 +38,7 @@ private:
 // Height runs end to end along the direction axis (0 = x, 1 = y, 2 = z), caps included.
 class CapsuleCollider final : public Collider {
 public:
+    void Serialize(engine::Archive& ar);
     float Radius() const { return radius_; }
     void SetRadius(float radius);
     float Height() const { return height_; }

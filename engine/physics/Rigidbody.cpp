@@ -1,5 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/data/Archive.h"
+
+#include <algorithm>
+#include <optional>
+
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
@@ -244,6 +249,50 @@ void Rigidbody::Sleep() {
 bool Rigidbody::IsSleeping() const {
     auto* w = World();
     return w && w->IsSleeping(id_);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Rigidbody::Serialize(Archive& ar) {
+    static const physics::detail::BodyDesc d;
+    ar.Field("_mass", settings_.mass, d.mass);
+    ar.Field("_drag", settings_.drag, d.drag);
+    ar.Field("_angularDrag", settings_.angularDrag, d.angularDrag);
+    ar.Field("_useGravity", settings_.useGravity, d.useGravity);
+    ar.Field("_isKinematic", settings_.isKinematic, d.isKinematic);
+    ar.Field("_maxAngularVelocity", settings_.maxAngularVelocity, d.maxAngularVelocity);
+    ar.Field("_constraints", constraints_, static_cast<unsigned>(kRigidbodyConstraintsNone));
+    // Left out (or null): the centre of mass follows the colliders.
+    std::optional<Vector3> center;
+    if (customCenterOfMass_) center = centerOfMass_;
+    ar.Field("_centerOfMass", center, std::optional<Vector3>());
+    if (ar.IsReading()) {
+        if (!(settings_.mass > 0.0f)) {
+            ar.Reader()->Warn("\"_mass\" must be positive; 1 is used");
+            settings_.mass = 1.0f;
+        }
+        settings_.maxAngularVelocity = std::max(settings_.maxAngularVelocity, 0.0f);
+        customCenterOfMass_ = center.has_value();
+        if (center) centerOfMass_ = *center;
+    }
+}
+
+void Rigidbody::OnAfterLoad() {
+    if (!HasBody()) return;  // OnEnable builds the body from the fields
+    // A live body takes the new settings at once.
+    SetMass(settings_.mass);
+    SetDrag(settings_.drag);
+    SetAngularDrag(settings_.angularDrag);
+    SetUseGravity(settings_.useGravity);
+    SetIsKinematic(settings_.isKinematic);
+    SetMaxAngularVelocity(settings_.maxAngularVelocity);
+    SetConstraints(constraints_);
+    if (customCenterOfMass_)
+        SetCenterOfMass(centerOfMass_);
+    else
+        ResetCenterOfMass();
 }
 
 }  // namespace engine

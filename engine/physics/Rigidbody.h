@@ -13,6 +13,10 @@
 #include "engine/physics/detail/PhysicsTypes.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 namespace physics::detail {
 class PhysicsWorld;
@@ -23,6 +27,8 @@ class PhysicsSystem;
 
 class Rigidbody final : public Component {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     float Mass() const { return settings_.mass; }
     void SetMass(float mass);
     float Drag() const { return settings_.drag; }

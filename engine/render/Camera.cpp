@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Screen.h"
@@ -92,6 +94,24 @@ RenderView Camera::MakeRenderView() const {
     v.backgroundColor = background_;
     v.cullingMask = cullingMask_;
     return v;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Camera::Serialize(Archive& ar) {
+    static const CameraLens d;
+    ar.Field("_orthographic", lens_.orthographic, d.orthographic);
+    ar.Field("_fieldOfView", lens_.fieldOfView, d.fieldOfView);
+    ar.Field("_orthographicSize", lens_.orthographicSize, d.orthographicSize);
+    ar.Field("_nearClipPlane", lens_.nearClipPlane, d.nearClipPlane);
+    ar.Field("_farClipPlane", lens_.farClipPlane, d.farClipPlane);
+    ar.Field("_rect", lens_.rect, d.rect);
+    ar.Field("_clearFlags", clearFlags_, CameraClearFlags::Skybox);
+    ar.Field("_backgroundColor", background_, Color(0.19f, 0.30f, 0.47f, 1.0f));
+    ar.Field("_depth", depth_, 0.0f);
+    ar.Field("_cullingMask", cullingMask_, ~0);
 }
 
 }  // namespace engine

@@ -9,9 +9,14 @@
 #include <vector>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class Camera : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     ~Camera() override;
 
     // The first enabled camera on an object tagged or named "MainCamera", else the first

@@ -12,6 +12,7 @@ RenderSystem& Install(Application& app, RenderMode mode) {
 }
 
 RenderSystem& Install(Application& app, const RenderDeviceOptions& options) {
+    RegisterComponents();
     // Input first: it belongs to the start of the frame, before anything reads it.
     if (!app.GetSystem<InputSystem>()) app.AddSystem<InputSystem>();
     if (RenderSystem* existing = app.GetSystem<RenderSystem>()) {

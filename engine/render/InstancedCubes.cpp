@@ -1,5 +1,7 @@
 #include "engine/render/InstancedCubes.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -132,6 +134,23 @@ void InstancedCubes::CollectDraws(RenderScene& scene) {
     b.count = matrices_.size();
     b.layer = GetGameObject()->Layer();
     scene.batches.push_back(b);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void InstancedCubes::Cube::Serialize(Archive& ar) {
+    ar.Field("_position", position, Vector3(0.0f));
+    ar.Field("_size", size, Vector3(1.0f));
+    ar.Field("_rotation", rotation, Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    ar.Field("_color", color, Color::white);
+    ar.Field("_visible", visible, true);
+}
+
+void InstancedCubes::Serialize(Archive& ar) {
+    Renderer::Serialize(ar);
+    ar.Field("_cubes", cubes_);
 }
 
 }  // namespace engine

@@ -10,10 +10,17 @@
 #include <vector>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class InstancedCubes : public Renderer {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { dirty_ = true; }
     struct Cube {
+        void Serialize(engine::Archive& ar);
         Vector3 position{0.0f};  // local centre
         Vector3 size{1.0f};      // local edge lengths
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,5 +1,7 @@
 #include "engine/render/Light.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/Transform.h"
 #include "engine/render/detail/ComponentRegistry.h"
 
@@ -27,6 +29,16 @@ DirectionalLightData Light::MakeLightData() const {
     d.color = Vector3(color_.r, color_.g, color_.b);
     d.intensity = intensity_;
     return d;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Light::Serialize(Archive& ar) {
+    ar.Field("_color", color_, engine::Color(1.0f, 0.96f, 0.84f, 1.0f));
+    ar.Field("_intensity", intensity_, 1.0f);
+    if (ar.IsReading() && intensity_ < 0.0f) intensity_ = 0.0f;
 }
 
 }  // namespace engine

@@ -9,11 +9,16 @@
 #include <vector>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 enum class LightType { Directional };
 
 class Light : public Behaviour {
 public:
+    void Serialize(engine::Archive& ar);
     ~Light() override;
 
     static const std::vector<Light*>& AllLights();

@@ -24,6 +24,8 @@ enum class BlendMode { Opaque, Transparent, Additive };
 
 class Material {
 public:
+    static constexpr std::string_view AssetTypeName = "Material";
+
     explicit Material(ShaderKind shader = ShaderKind::Lit, std::string name = {});
 
     // Shader names as data files write them: "Standard"/"Lit", "Unlit", "Unlit/Color",

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,8 @@ struct SubMeshDescriptor {
 
 class Mesh {
 public:
+    static constexpr std::string_view AssetTypeName = "Mesh";
+
     Mesh();
     explicit Mesh(std::string name);
     ~Mesh();

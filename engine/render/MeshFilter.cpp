@@ -1,5 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/data/Archive.h"
+
 namespace engine {
 
 const std::shared_ptr<engine::Mesh>& MeshFilter::Mesh() {
@@ -10,5 +12,11 @@ const std::shared_ptr<engine::Mesh>& MeshFilter::Mesh() {
     }
     return mesh_;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+void MeshFilter::Serialize(Archive&) {}
 
 }  // namespace engine

@@ -8,9 +8,14 @@
 #include <memory>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class MeshFilter : public Component {
 public:
+    void Serialize(engine::Archive& ar);
     const std::shared_ptr<engine::Mesh>& SharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<engine::Mesh> mesh) {
         mesh_ = std::move(mesh);

@@ -6,9 +6,14 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class MeshRenderer : public Renderer {
 public:
+    void Serialize(engine::Archive& ar) { Renderer::Serialize(ar); }
     void CollectDraws(RenderScene& scene) override;
     engine::Bounds LocalBounds() const override;
 

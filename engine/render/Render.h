@@ -31,6 +31,10 @@ namespace engine::render {
 RenderSystem& Install(Application& app, RenderMode mode);
 RenderSystem& Install(Application& app, const RenderDeviceOptions& options);
 
+// Makes the render components known to templates and scenes by class name (Install does it;
+// calling it again does nothing).
+void RegisterComponents();
+
 // A small scene to check the renderer by eye: a ground plane, coloured cubes, a light, fog and
 // a gradient sky, seen by a camera named "MainCamera".
 void BuildTestScene();

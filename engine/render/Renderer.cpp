@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/Transform.h"
 #include "engine/render/detail/ComponentRegistry.h"
 
@@ -88,5 +90,11 @@ const std::vector<std::shared_ptr<engine::Material>>& Renderer::Materials() {
     }
     return materials_;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+void Renderer::Serialize(Archive&) {}
 
 }  // namespace engine

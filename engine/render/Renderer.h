@@ -14,9 +14,15 @@
 #include <vector>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class Renderer : public Behaviour {
 public:
+    // The materials; derived renderers call it from their own Serialize.
+    void Serialize(engine::Archive& ar);
     ~Renderer() override;
 
     // Enabled renderers on active objects, in the order they were enabled.

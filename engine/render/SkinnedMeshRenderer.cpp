@@ -1,5 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Skinning.h"
@@ -60,6 +62,25 @@ void SkinnedMeshRenderer::CollectDraws(RenderScene& scene) {
             d.boneCount = static_cast<int>(palette_.size());
         }
         scene.items.push_back(d);
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SkinnedMeshRenderer::Serialize(Archive& ar) {
+    Renderer::Serialize(ar);
+    ar.Field("_bones", bones_);
+    ar.Field("_rootBone", rootBone_);
+    // The bounds only when set: otherwise they follow the mesh.
+    if (ar.IsReading()) {
+        if (ar.In().contains("_localBounds")) {
+            ar.Field("_localBounds", localBounds_);
+            hasLocalBounds_ = true;
+        }
+    } else if (hasLocalBounds_) {
+        ar.Field("_localBounds", localBounds_);
     }
 }
 

@@ -11,9 +11,14 @@
 #include <vector>
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
 public:
+    void Serialize(engine::Archive& ar);
     const std::shared_ptr<engine::Mesh>& SharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<engine::Mesh> mesh) { mesh_ = std::move(mesh); }
 

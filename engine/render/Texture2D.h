@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture2D {
 public:
+    static constexpr std::string_view AssetTypeName = "Texture2D";
+
     Texture2D(int width, int height, glm::u8vec4 fill = {255, 255, 255, 255});
     explicit Texture2D(Image image, std::string name = {});
 
@@ -66,6 +69,8 @@ private:
 // A rectangle of a texture, in pixels from the texture's bottom-left, with a pivot (0..1 of the
 // rectangle) and a scale of pixels per world unit.
 struct Sprite {
+    static constexpr std::string_view AssetTypeName = "Sprite";
+
     std::shared_ptr<Texture2D> texture;
     Rect rect;  // pixels from the texture's bottom-left
     Vector2 pivot{0.5f, 0.5f};

@@ -3,10 +3,15 @@
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    void Serialize(engine::Archive& ar) { Selectable::Serialize(ar); }
     Event<>& OnClick() { return onClick_; }
     // Clicks from code (as a click would), when active and interactable.
     void Press();

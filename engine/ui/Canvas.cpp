@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -167,6 +169,28 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : RootCanvasesInDrawOrder())
         c->UpdateRootRect();
     LayoutRebuilder::PerformUpdate();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Canvas::Serialize(Archive& ar) {
+    ar.Field("_renderMode", renderMode_, RenderMode::ScreenSpaceOverlay);
+    ar.Field("_sortingOrder", sortingOrder_, 0);
+    ar.Field("_overrideSorting", overrideSorting_, false);
+    ar.Field("_worldCamera", worldCamera_);
+    ar.Field("_planeDistance", planeDistance_, 100.0f);
+    ar.Field("_scaleFactor", scaleFactor_, 1.0f);
+    ar.Field("_referencePixelsPerUnit", referencePixelsPerUnit_, 100.0f);
+    if (ar.IsReading() && !(scaleFactor_ > 0.0f)) {
+        ar.Reader()->Warn("\"_scaleFactor\" must be positive; 1 is used");
+        scaleFactor_ = 1.0f;
+    }
+}
+
+void Canvas::OnAfterLoad() {
+    if (IsActive() && IsRootCanvas()) UpdateRootRect();
 }
 
 }  // namespace engine::ui

@@ -16,12 +16,18 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     // Own order when root or overriding; otherwise the parent canvas's.

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -90,6 +92,17 @@ void CanvasGroup::RegisterAnimatableProperties() {
     std::call_once(once, [] {
         RegisterAnimatableProperty<CanvasGroup>("alpha", &CanvasGroup::SetAlpha, &CanvasGroup::Alpha);
     });
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void CanvasGroup::Serialize(Archive& ar) {
+    ar.Field("_alpha", alpha_, 1.0f);
+    ar.Field("_interactable", interactable_, true);
+    ar.Field("_blocksRaycasts", blocksRaycasts_, true);
+    ar.Field("_ignoreParentGroups", ignoreParentGroups_, false);
 }
 
 }  // namespace engine::ui

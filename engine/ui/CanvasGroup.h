@@ -4,10 +4,16 @@
 // stops at a group that ignores its parents. Only enabled groups count.
 #include "engine/ui/UIBehaviour.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class CanvasGroup : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { Changed(); }
     float Alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool Interactable() const { return interactable_; }

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/data/Archive.h"
+
 #include <cmath>
 
 #include "engine/object/GameObject.h"
@@ -44,6 +46,20 @@ void CanvasScaler::OnDisable() {
         canvas->SetScaleFactor(1.0f);
         canvas->SetReferencePixelsPerUnit(100.0f);
     }
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void CanvasScaler::Serialize(Archive& ar) {
+    ar.Field("_uiScaleMode", scaleMode_, ScaleMode::ScaleWithScreenSize);
+    ar.Field("_referenceResolution", referenceResolution_, Vector2(1080.0f, 1920.0f));
+    ar.Field("_screenMatchMode", matchMode_, ScreenMatchMode::MatchWidthOrHeight);
+    ar.Field("_matchWidthOrHeight", match_, 0.0f);
+    ar.Field("_scaleFactor", scaleFactor_, 1.0f);
+    ar.Field("_referencePixelsPerUnit", referencePixelsPerUnit_, 100.0f);
+    ar.Field("_defaultSpriteDPI", defaultSpriteDpi_, 96.0f);
 }
 
 }  // namespace engine::ui

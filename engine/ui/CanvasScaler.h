@@ -6,10 +6,16 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class CanvasScaler : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { Apply(); }
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 

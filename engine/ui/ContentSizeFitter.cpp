@@ -1,5 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +48,15 @@ void ContentSizeFitter::OnDisable() {
 void ContentSizeFitter::SetDirty() {
     if (!IsActive()) return;
     LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void ContentSizeFitter::Serialize(Archive& ar) {
+    ar.Field("_horizontalFit", fit_[0], FitMode::Unconstrained);
+    ar.Field("_verticalFit", fit_[1], FitMode::Unconstrained);
 }
 
 }  // namespace engine::ui

@@ -5,10 +5,16 @@
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { SetDirty(); }
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode HorizontalFit() const { return fit_[0]; }

@@ -1,5 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
@@ -222,6 +224,26 @@ void Dropdown::Hide() {
 void Dropdown::OnItemChosen(int index) {
     Hide();
     SetValue(index);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Dropdown::OptionData::Serialize(Archive& ar) {
+    ar.Field("_text", text, std::string());
+}
+
+void Dropdown::Serialize(Archive& ar) {
+    Selectable::Serialize(ar);
+    ar.Field("_captionText", captionText_);
+    ar.Field("_captionImage", captionImage_);
+    ar.Field("_itemText", itemText_);
+    ar.Field("_template", template_);
+    ar.Field("_itemHeight", itemHeight_, 40.0f);
+    ar.Field("_maxListHeight", maxListHeight_, 300.0f);
+    ar.Field("_options", options_);
+    ar.Field("_value", value_, 0);
 }
 
 }  // namespace engine::ui

@@ -12,6 +12,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Image;
@@ -21,7 +25,9 @@ class Toggle;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    void Serialize(engine::Archive& ar);
     struct OptionData {
+        void Serialize(engine::Archive& ar);
         std::string text;
         std::shared_ptr<Sprite> image;
     };

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -200,6 +202,15 @@ void EventSystem::ReleaseAllPointers() {
         Forget(id);
     }
     if (self) EndProcessing();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void EventSystem::Serialize(Archive& ar) {
+    ar.Field("_pixelDragThreshold", dragThreshold_, 10);
+    if (ar.IsReading() && dragThreshold_ < 0) dragThreshold_ = 0;
 }
 
 }  // namespace engine::ui

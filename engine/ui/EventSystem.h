@@ -21,10 +21,15 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIInput.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class EventSystem : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
     static EventSystem* Current();
 
     GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }

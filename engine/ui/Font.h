@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct FontMetrics {
 
 class Font {
 public:
+    static constexpr std::string_view AssetTypeName = "Font";
+
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -101,6 +103,20 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     CrossFadeColor(Color(1, 1, 1, alpha), duration, ignoreTimeScale, true, false);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Graphic::Serialize(Archive& ar) {
+    ar.Field("_color", color_, Color::white);
+    ar.Field("_raycastTarget", raycastTarget_, true);
+    ar.Field("_maskable", maskable_, true);
+}
+
+void Graphic::OnAfterLoad() {
+    SetAllDirty();
 }
 
 }  // namespace engine::ui

@@ -11,12 +11,19 @@
 #include "engine/ui/UITypes.h"
 #include "engine/ui/VertexHelper.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Canvas;
 
 class Graphic : public UIBehaviour {
 public:
+    // The fields of every graphic; derived graphics call it from their own Serialize.
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     ~Graphic() override;
 
     Color GetColor() const { return color_; }

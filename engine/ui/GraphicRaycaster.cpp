@@ -1,5 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -117,6 +119,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
                      });
     for (std::size_t i = first; i < results.size(); ++i)
         results[i].index = static_cast<int>(i - first);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void GraphicRaycaster::Serialize(Archive& ar) {
+    ar.Field("_ignoreReversedGraphics", ignoreReversedGraphics_, true);
 }
 
 }  // namespace engine::ui

@@ -6,12 +6,17 @@
 // belong to this raycaster.
 #include "engine/ui/Raycaster.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Canvas;
 
 class GraphicRaycaster : public BaseRaycaster {
 public:
+    void Serialize(engine::Archive& ar);
     // Graphics facing away from the camera are not hit unless this is false.
     bool IgnoreReversedGraphics() const { return ignoreReversedGraphics_; }
     void SetIgnoreReversedGraphics(bool v) { ignoreReversedGraphics_ = v; }

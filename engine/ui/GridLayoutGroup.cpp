@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -106,6 +108,21 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         SetChildAlongAxis(children[i], 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
         SetChildAlongAxis(children[i], 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
     }
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void GridLayoutGroup::Serialize(Archive& ar) {
+    LayoutGroup::Serialize(ar);
+    ar.Field("_startCorner", startCorner_, Corner::UpperLeft);
+    ar.Field("_startAxis", startAxis_, Axis::Horizontal);
+    ar.Field("_cellSize", cellSize_, Vector2(100.0f, 100.0f));
+    ar.Field("_spacing", spacing_, Vector2(0.0f, 0.0f));
+    ar.Field("_constraint", constraint_, Constraint::Flexible);
+    ar.Field("_constraintCount", constraintCount_, 2);
+    if (ar.IsReading() && constraintCount_ < 1) constraintCount_ = 1;
 }
 
 }  // namespace engine::ui

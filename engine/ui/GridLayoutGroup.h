@@ -4,10 +4,15 @@
 // group's width (flexible).
 #include "engine/ui/LayoutGroup.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class GridLayoutGroup : public LayoutGroup {
 public:
+    void Serialize(engine::Archive& ar);
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

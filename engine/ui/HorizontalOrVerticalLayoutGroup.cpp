@@ -1,5 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/ui/LayoutUtility.h"
@@ -105,6 +107,22 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         }
         pos += childSize * scale + spacing_;
     }
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void HorizontalOrVerticalLayoutGroup::Serialize(Archive& ar) {
+    LayoutGroup::Serialize(ar);
+    ar.Field("_spacing", spacing_, 0.0f);
+    ar.Field("_childForceExpandWidth", forceExpand_[0], true);
+    ar.Field("_childForceExpandHeight", forceExpand_[1], true);
+    ar.Field("_childControlWidth", control_[0], true);
+    ar.Field("_childControlHeight", control_[1], true);
+    ar.Field("_childScaleWidth", scale_[0], false);
+    ar.Field("_childScaleHeight", scale_[1], false);
+    ar.Field("_reverseArrangement", reverse_, false);
 }
 
 }  // namespace engine::ui

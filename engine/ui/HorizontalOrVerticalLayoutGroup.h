@@ -6,10 +6,15 @@
 // and is only placed; childForceExpand makes every child at least flexible 1.
 #include "engine/ui/LayoutGroup.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    void Serialize(engine::Archive& ar);
     float Spacing() const { return spacing_; }
     void SetSpacing(float v) { SetProperty(spacing_, v); }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
@@ -43,6 +48,7 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    void Serialize(engine::Archive& ar) { HorizontalOrVerticalLayoutGroup::Serialize(ar); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
@@ -54,6 +60,7 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    void Serialize(engine::Archive& ar) { HorizontalOrVerticalLayoutGroup::Serialize(ar); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
@@ -135,6 +137,24 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
                                         fillAmount_, color);
             break;
     }
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Image::Serialize(Archive& ar) {
+    Graphic::Serialize(ar);
+    ar.Field("_type", type_, Type::Simple);
+    ar.Field("_fillMethod", fillMethod_, FillMethod::Radial360);
+    ar.Field("_fillAmount", fillAmount_, 1.0f);
+    ar.Field("_fillOrigin", fillOrigin_, 0);
+    ar.Field("_fillClockwise", fillClockwise_, true);
+    ar.Field("_fillCenter", fillCenter_, true);
+    ar.Field("_preserveAspect", preserveAspect_, false);
+    ar.Field("_pixelsPerUnitMultiplier", pixelsPerUnitMultiplier_, 1.0f);
+    ar.Field("_alphaHitTestMinimumThreshold", alphaHitThreshold_, 0.0f);
+    if (ar.IsReading()) fillAmount_ = std::clamp(fillAmount_, 0.0f, 1.0f);
 }
 
 }  // namespace engine::ui

@@ -8,10 +8,15 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    void Serialize(engine::Archive& ar);
     enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
     // Fill origins per method.

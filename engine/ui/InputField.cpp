@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
@@ -233,6 +235,29 @@ void InputField::UpdateLabel() {
             label->SetText(text_);
     }
     if (Graphic* ph = placeholder_.Get()) ph->SetEnabled(text_.empty());
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void InputField::Serialize(Archive& ar) {
+    Selectable::Serialize(ar);
+    ar.Field("_textComponent", textComponent_);
+    ar.Field("_placeholder", placeholder_);
+    ar.Field("_text", text_, std::string());
+    ar.Field("_contentType", contentType_, ContentType::Standard);
+    ar.Field("_lineType", lineType_, LineType::SingleLine);
+    ar.Field("_characterLimit", characterLimit_, 0);
+    ar.Field("_readOnly", readOnly_, false);
+    std::uint32_t asterisk = asteriskChar_;
+    ar.Field("_asteriskChar", asterisk, std::uint32_t{U'*'});
+    if (ar.IsReading()) asteriskChar_ = static_cast<char32_t>(asterisk);
+}
+
+void InputField::OnAfterLoad() {
+    Selectable::OnAfterLoad();
+    if (IsActive()) UpdateLabel();
 }
 
 }  // namespace engine::ui

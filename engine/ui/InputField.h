@@ -12,12 +12,18 @@
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class ContentType {
         Standard = 0,
         Autocorrected = 1,

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,6 +31,21 @@ void LayoutElement::SetDirty() {
     if (!rt) return;
     LayoutRebuilder::MarkLayoutForRebuild(rt);
     if (RectTransform* parent = rt->ParentRect()) LayoutRebuilder::MarkLayoutForRebuild(parent);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void LayoutElement::Serialize(Archive& ar) {
+    ar.Field("_ignoreLayout", ignoreLayout_, false);
+    ar.Field("_minWidth", minWidth_, -1.0f);
+    ar.Field("_minHeight", minHeight_, -1.0f);
+    ar.Field("_preferredWidth", preferredWidth_, -1.0f);
+    ar.Field("_preferredHeight", preferredHeight_, -1.0f);
+    ar.Field("_flexibleWidth", flexibleWidth_, -1.0f);
+    ar.Field("_flexibleHeight", flexibleHeight_, -1.0f);
+    ar.Field("_layoutPriority", priority_, 1);
 }
 
 }  // namespace engine::ui

@@ -5,10 +5,16 @@
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { SetDirty(); }
     bool IgnoreLayout() const override { return ignoreLayout_; }
     void SetIgnoreLayout(bool v);
     float MinWidth() const override { return minWidth_; }

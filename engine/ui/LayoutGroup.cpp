@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +117,22 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, flo
     ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale
                          : -pos - size * (1.0f - child->Pivot()[axis]) * scale;
     child->SetPlacement(amin, amax, ap, sd);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void RectOffset::Serialize(Archive& ar) {
+    ar.Field("_left", left, 0);
+    ar.Field("_right", right, 0);
+    ar.Field("_top", top, 0);
+    ar.Field("_bottom", bottom, 0);
+}
+
+void LayoutGroup::Serialize(Archive& ar) {
+    ar.Field("_padding", padding_);
+    ar.Field("_childAlignment", childAlignment_, TextAnchor::UpperLeft);
 }
 
 }  // namespace engine::ui

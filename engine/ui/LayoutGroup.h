@@ -9,12 +9,19 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform;
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
+    // The fields of every layout group; derived groups call it from their own Serialize.
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad() { SetDirty(); }
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(const RectOffset& p);
     TextAnchor ChildAlignment() const { return childAlignment_; }

@@ -6,10 +6,15 @@
 // and pointers outside it miss everything below. In world-space canvases masks only cull.
 #include "engine/ui/UIBehaviour.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class Mask : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 
@@ -19,6 +24,7 @@ private:
 
 class RectMask2D : public UIBehaviour {
 public:
+    void Serialize(engine::Archive&) {}  // no fields of its own
     void Awake() override;
 };
 

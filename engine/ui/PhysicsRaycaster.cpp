@@ -1,5 +1,7 @@
 #include "engine/ui/PhysicsRaycaster.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -29,6 +31,15 @@ void PhysicsRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     r.screenPosition = data.position;
     r.index = static_cast<int>(results.size());
     results.push_back(r);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void PhysicsRaycaster::Serialize(Archive& ar) {
+    ar.Field("_eventMask", eventMask_, -1);
+    ar.Field("_maxDistance", maxDistance_, 1000.0f);
 }
 
 }  // namespace engine::ui

@@ -5,10 +5,15 @@
 // UI on overlay and camera canvases is hit before it; world-space canvases compete by distance.
 #include "engine/ui/Raycaster.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class PhysicsRaycaster : public BaseRaycaster {
 public:
+    void Serialize(engine::Archive& ar);
     // Layers hit (bit per layer; all by default).
     int EventMask() const { return eventMask_; }
     void SetEventMask(int mask) { eventMask_ = mask; }

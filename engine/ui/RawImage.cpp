@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -28,6 +30,15 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
     const Vector2 uv0(uvRect_.xMin(), uvRect_.yMin());
     const Vector2 uv1(uvRect_.xMax(), uvRect_.yMax());
     vh.AddRect(r, uv0, uv1, Color32(GetColor()));
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void RawImage::Serialize(Archive& ar) {
+    Graphic::Serialize(ar);
+    ar.Field("_uvRect", uvRect_, Rect(0, 0, 1, 1));
 }
 
 }  // namespace engine::ui

@@ -5,10 +5,15 @@
 
 #include "engine/ui/Graphic.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RawImage : public Graphic {
 public:
+    void Serialize(engine::Archive& ar);
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture2D> texture);
     // Part of the texture shown, as fractions from its bottom-left corner.

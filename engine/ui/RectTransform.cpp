@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/data/Archive.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
@@ -258,6 +260,29 @@ void RectTransform::Stretch() {
 
 GameObject* CreateUIObject(std::string name, Transform* parent) {
     return GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void RectTransform::Serialize(Archive& ar) {
+    if (ar.IsWriting()) {
+        EnsureUpToDate();
+    } else {
+        // The local x and y of a rect transform follow from its placement; the anchored position
+        // in the data is what counts, even when left out (zero).
+        anchoredPosition_ = Vector2(0.0f);
+    }
+    ar.Field("_anchorMin", anchorMin_, Vector2(0.5f));
+    ar.Field("_anchorMax", anchorMax_, Vector2(0.5f));
+    ar.Field("_pivot", pivot_, Vector2(0.5f));
+    ar.Field("_anchoredPosition", anchoredPosition_, Vector2(0.0f));
+    ar.Field("_sizeDelta", sizeDelta_, Vector2(100.0f));
+}
+
+void RectTransform::OnAfterLoad() {
+    Recalculate();
 }
 
 }  // namespace engine::ui

@@ -19,10 +19,16 @@
 #include "engine/ui/UITypes.h"
 #include "engine/ui/detail/UIComponentCache.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform : public Transform {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/data/Archive.h"
+
 #include <cmath>
 
 #include "engine/base/Mathf.h"
@@ -380,6 +382,37 @@ void ScrollRect::SetLayoutHorizontal() {
 
 void ScrollRect::SetLayoutVertical() {
     UpdateBounds();
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void ScrollRect::Serialize(Archive& ar) {
+    ar.Field("_content", content_);
+    ar.Field("_viewport", viewport_);
+    ar.Field("_horizontal", horizontal_, true);
+    ar.Field("_vertical", vertical_, true);
+    ar.Field("_movementType", movementType_, MovementType::Elastic);
+    ar.Field("_elasticity", elasticity_, 0.1f);
+    ar.Field("_inertia", inertia_, true);
+    ar.Field("_decelerationRate", decelerationRate_, 0.135f);
+    ar.Field("_scrollSensitivity", scrollSensitivity_, 1.0f);
+    // Scrollbars are set through SetScrollbar, which follows their value.
+    Ref<Scrollbar> bars[2] = {scrollbars_[0], scrollbars_[1]};
+    ar.Field("_horizontalScrollbar", bars[0]);
+    ar.Field("_verticalScrollbar", bars[1]);
+    ar.Field("_horizontalScrollbarVisibility", visibility_[0], ScrollbarVisibility::Permanent);
+    ar.Field("_verticalScrollbarVisibility", visibility_[1], ScrollbarVisibility::Permanent);
+    ar.Field("_horizontalScrollbarSpacing", spacing_[0], 0.0f);
+    ar.Field("_verticalScrollbarSpacing", spacing_[1], 0.0f);
+    if (ar.IsReading())
+        for (int axis = 0; axis < 2; ++axis)
+            if (bars[axis].Get() != scrollbars_[axis].Get()) SetScrollbar(axis, bars[axis].Get());
+}
+
+void ScrollRect::OnAfterLoad() {
+    SetDirty();
 }
 
 }  // namespace engine::ui

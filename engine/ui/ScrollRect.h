@@ -15,6 +15,10 @@
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform;
@@ -30,6 +34,8 @@ class ScrollRect : public UIBehaviour,
                    public ILayoutElement,
                    public ILayoutGroup {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 

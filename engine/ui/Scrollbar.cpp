@@ -1,5 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +125,24 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
 void Scrollbar::OnDrag(PointerEventData& data) {
     if (!MayDrag(data)) return;
     UpdateDrag(data);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Scrollbar::Serialize(Archive& ar) {
+    Selectable::Serialize(ar);
+    ar.Field("_handleRect", handleRect_);
+    ar.Field("_direction", direction_, Direction::LeftToRight);
+    ar.Field("_value", value_, 0.0f);
+    ar.Field("_size", size_, 0.2f);
+    ar.Field("_numberOfSteps", steps_, 0);
+}
+
+void Scrollbar::OnAfterLoad() {
+    Selectable::OnAfterLoad();
+    if (IsActive()) UpdateVisuals();
 }
 
 }  // namespace engine::ui

@@ -5,6 +5,10 @@
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform;
@@ -14,6 +18,8 @@ class Scrollbar : public Selectable,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     RectTransform* HandleRect() const { return handleRect_.Get(); }

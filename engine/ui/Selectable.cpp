@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
@@ -209,6 +211,61 @@ void Selectable::StartScale(float factor, bool instant) {
                                     tr->SetLocalScale(from + (target - from) * k);
                                     return k < 1.0f;
                                 });
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Selectable::ColorBlock::Serialize(Archive& ar) {
+    static const ColorBlock d;
+    ar.Field("_normalColor", normalColor, d.normalColor);
+    ar.Field("_highlightedColor", highlightedColor, d.highlightedColor);
+    ar.Field("_pressedColor", pressedColor, d.pressedColor);
+    ar.Field("_selectedColor", selectedColor, d.selectedColor);
+    ar.Field("_disabledColor", disabledColor, d.disabledColor);
+    ar.Field("_colorMultiplier", colorMultiplier, d.colorMultiplier);
+    ar.Field("_fadeDuration", fadeDuration, d.fadeDuration);
+}
+
+void Selectable::ScaleBlock::Serialize(Archive& ar) {
+    static const ScaleBlock d;
+    ar.Field("_normalScale", normalScale, d.normalScale);
+    ar.Field("_highlightedScale", highlightedScale, d.highlightedScale);
+    ar.Field("_pressedScale", pressedScale, d.pressedScale);
+    ar.Field("_selectedScale", selectedScale, d.selectedScale);
+    ar.Field("_disabledScale", disabledScale, d.disabledScale);
+    ar.Field("_duration", duration, d.duration);
+}
+
+namespace {
+bool SameColors(const Selectable::ColorBlock& a, const Selectable::ColorBlock& b) {
+    return a.normalColor == b.normalColor && a.highlightedColor == b.highlightedColor &&
+           a.pressedColor == b.pressedColor && a.selectedColor == b.selectedColor &&
+           a.disabledColor == b.disabledColor && a.colorMultiplier == b.colorMultiplier &&
+           a.fadeDuration == b.fadeDuration;
+}
+bool SameScales(const Selectable::ScaleBlock& a, const Selectable::ScaleBlock& b) {
+    return a.normalScale == b.normalScale && a.highlightedScale == b.highlightedScale &&
+           a.pressedScale == b.pressedScale && a.selectedScale == b.selectedScale &&
+           a.disabledScale == b.disabledScale && a.duration == b.duration;
+}
+}  // namespace
+
+void Selectable::Serialize(Archive& ar) {
+    ar.Field("_interactable", interactable_, true);
+    ar.Field("_transition", transition_, Transition::ColorTint);
+    if (ar.IsReading() || !SameColors(colors_, ColorBlock{}) || ar.Writer()->writeDefaults)
+        ar.Field("_colors", colors_);
+    if (ar.IsReading() || !SameScales(scales_, ScaleBlock{}) || ar.Writer()->writeDefaults)
+        ar.Field("_scales", scales_);
+    ar.Field("_targetGraphic", targetGraphic_);
+    ar.Field("_scaleTarget", scaleTarget_);
+    if (ar.IsReading()) baseScaleKnown_ = false;
+}
+
+void Selectable::OnAfterLoad() {
+    if (IsActive()) DoStateTransition(CurrentSelectionState(), true);
 }
 
 }  // namespace engine::ui

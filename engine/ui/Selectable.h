@@ -9,6 +9,10 @@
 #include "engine/ui/UITypes.h"
 
 namespace engine {
+class Archive;
+}
+
+namespace engine {
 class Transform;
 }
 
@@ -24,10 +28,14 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    // The fields of every control; derived controls call it from their own Serialize.
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class Transition { None = 0, ColorTint = 1, Scale = 2 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
     struct ColorBlock {
+        void Serialize(engine::Archive& ar);
         Color normalColor{1, 1, 1, 1};
         Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1};
         Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1};
@@ -37,6 +45,7 @@ public:
         float fadeDuration = 0.1f;     // real seconds
     };
     struct ScaleBlock {
+        void Serialize(engine::Archive& ar);
         float normalScale = 1.0f;
         float highlightedScale = 1.0f;
         float pressedScale = 0.95f;

@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -140,6 +142,28 @@ void Slider::OnPointerDown(PointerEventData& data) {
 void Slider::OnDrag(PointerEventData& data) {
     if (!MayDrag(data)) return;
     UpdateDrag(data);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Slider::Serialize(Archive& ar) {
+    Selectable::Serialize(ar);
+    ar.Field("_fillRect", fillRect_);
+    ar.Field("_handleRect", handleRect_);
+    ar.Field("_direction", direction_, Direction::LeftToRight);
+    ar.Field("_minValue", minValue_, 0.0f);
+    ar.Field("_maxValue", maxValue_, 1.0f);
+    ar.Field("_wholeNumbers", wholeNumbers_, false);
+    ar.Field("_value", value_, 0.0f);
+}
+
+void Slider::OnAfterLoad() {
+    Selectable::OnAfterLoad();
+    if (!IsActive()) return;  // OnEnable clamps the value and places fill and handle
+    value_ = ClampValue(value_);
+    UpdateVisuals();
 }
 
 }  // namespace engine::ui

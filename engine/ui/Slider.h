@@ -5,12 +5,18 @@
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class RectTransform;
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     RectTransform* FillRect() const { return fillRect_.Get(); }

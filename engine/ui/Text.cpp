@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
@@ -149,6 +151,26 @@ float Text::PreferredHeight() const {
         preferredScale_ = scale;
     }
     return preferredHeight_;
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Text::Serialize(Archive& ar) {
+    Graphic::Serialize(ar);
+    ar.Field("_text", text_, std::string());
+    ar.Field("_fontSize", fontSize_, 14.0f);
+    ar.Field("_fontStyle", fontStyle_, static_cast<int>(FontStyles::Normal));
+    ar.Field("_alignment", alignment_, TextAnchor::UpperLeft);
+    ar.Field("_richText", richText_, true);
+    ar.Field("_horizontalOverflow", horizontalOverflow_, HorizontalWrapMode::Wrap);
+    ar.Field("_verticalOverflow", verticalOverflow_, VerticalWrapMode::Truncate);
+    ar.Field("_lineSpacing", lineSpacing_, 1.0f);
+}
+
+void Text::OnAfterLoad() {
+    Changed();
 }
 
 }  // namespace engine::ui

@@ -12,6 +12,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/detail/TextGenerator.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 // Style bits (combine with |).
@@ -28,6 +32,8 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     const std::string& GetText() const { return text_; }
     void SetText(const std::string& text);
     // The default font when none is set.

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/data/Archive.h"
+
 #include <algorithm>
 
 #include "engine/ui/Graphic.h"
@@ -125,6 +127,29 @@ void ToggleGroup::EnsureValidState() {
     auto active = ActiveToggles();
     for (std::size_t i = 1; i < active.size(); ++i)
         active[i]->SetIsOn(false);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Toggle::Serialize(Archive& ar) {
+    Selectable::Serialize(ar);
+    ar.Field("_isOn", isOn_, false);
+    ar.Field("_group", group_);
+    ar.Field("_graphic", graphic_);
+    ar.Field("_toggleTransition", toggleTransition_, ToggleTransition::Fade);
+}
+
+void Toggle::OnAfterLoad() {
+    Selectable::OnAfterLoad();
+    if (!IsActive()) return;  // OnEnable joins the group and shows the state
+    JoinGroup(group_.Get());
+    PlayEffect(true);
+}
+
+void ToggleGroup::Serialize(Archive& ar) {
+    ar.Field("_allowSwitchOff", allowSwitchOff_, false);
 }
 
 }  // namespace engine::ui

@@ -5,12 +5,18 @@
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    void Serialize(engine::Archive& ar);
+    void OnAfterLoad();
     enum class ToggleTransition { None = 0, Fade = 1 };
 
     bool IsOn() const { return isOn_; }
@@ -43,6 +49,7 @@ private:
 
 class ToggleGroup : public UIBehaviour {
 public:
+    void Serialize(engine::Archive& ar);
     bool AllowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool v) { allowSwitchOff_ = v; }
 

@@ -39,6 +39,10 @@
 
 namespace engine::ui {
 
+// Makes the UI components known to templates and scenes by class name (UISystem::Install does
+// it; calling it again does nothing).
+void RegisterComponents();
+
 // A sample screen (texts in three scripts, buttons, a filled bar, a radial fill, a scroll list)
 // on its own overlay canvas, with an event system if there is none. Returns the canvas object.
 GameObject* BuildTestScreen();

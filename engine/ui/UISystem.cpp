@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/ui/UI.h"
+
 #include "engine/base/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
@@ -20,6 +22,7 @@ UISystem* UISystem::Get() {
 UISystem& UISystem::Install(Application& app) {
     if (UISystem* s = app.GetSystem<UISystem>()) return *s;
     CanvasGroup::RegisterAnimatableProperties();
+    RegisterComponents();
     return app.AddSystem<UISystem>();
 }
 

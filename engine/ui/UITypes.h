@@ -8,6 +8,10 @@
 #include "engine/base/MathTypes.h"
 #include "engine/base/Rect.h"
 
+namespace engine {
+class Archive;
+}
+
 namespace engine::ui {
 
 using engine::Bounds;
@@ -26,6 +30,7 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
 
 // Padding in whole units around a layout group's children.
 struct RectOffset {
+    void Serialize(engine::Archive& ar);
     int left = 0, right = 0, top = 0, bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/detail/TreeIO.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,8 @@
 #include "engine/runtime/Application.h"
 
 namespace engine::detail {
+
+void RegisterEngineAssetTypes();
 
 namespace {
 // A reference to a template stands for one of its root's components when the field wants that
@@ -29,6 +32,8 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 
 AssetDatabase::AssetDatabase() {
     SetReferenceAdapter(&TemplateComponentAdapter);
+    SetSharedAssetSource(&shared_);
+    RegisterEngineAssetTypes();
 }
 
 AssetDatabase& AssetDatabase::Get() {
@@ -47,6 +52,7 @@ void AssetDatabase::Reset() {
     holder_.Reset();
     if (holder && Application::Current() == app_) Object::DestroyImmediate(holder);
     flats_.clear();
+    shared_.Clear();
     locator_.Reset();
     // `entries` and `runtime` free the data assets here.
 }
@@ -60,6 +66,7 @@ void AssetDatabase::CheckApplication() {
     byFile_.clear();
     runtime_.clear();
     holder_.Reset();
+    shared_.Clear();
     app_ = current;
     appLife_ = current ? current->Lifetime() : LifeWeak();
 }
@@ -135,7 +142,14 @@ Object* AssetDatabase::LoadDataAsset(const std::filesystem::path& file) {
     const std::string type = doc["$type"].get<std::string>();
     std::unique_ptr<ScriptableObject> made = TypeRegistry<ScriptableObject>::Create(type);
     if (!made) {
-        Log::Errorf("file '{}': unknown data asset class '{}' (not registered); not loaded", display, type);
+        if (AssetTypes::FindByName(type))
+            Log::Errorf(
+                "file '{}' holds a {}, which loads as a shared asset (Resources::Load<{}>); not loaded "
+                "as a data asset",
+                display, type, type);
+        else
+            Log::Errorf("file '{}': unknown data asset class '{}' (not registered); not loaded", display,
+                        type);
         return nullptr;
     }
     ScriptableObject* asset = made.get();

@@ -18,6 +18,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/detail/AssetLocator.h"
+#include "engine/assets/detail/SharedAssetStore.h"
 #include "engine/assets/detail/TemplateFlattener.h"
 #include "engine/data/References.h"
 #include "engine/object/GameObject.h"
@@ -46,6 +47,11 @@ public:
 
     static AssetDatabase& Get();
 
+    // Starts over when another Application has become current (call before using what is loaded).
+    void Touch() { CheckApplication(); }
+    // Sprites, materials, clips...: assets held as shared_ptr (see AssetTypes.h).
+    SharedAssetStore& Shared() { return shared_; }
+
     // Drops everything loaded (the objects are destroyed) and forgets the GUID map.
     void Reset();
 
@@ -54,6 +60,7 @@ public:
     // The file at a resource path ("Prefabs/Enemy"); empty when there is none.
     std::filesystem::path FindResourceFile(std::string_view resourcePath, AssetKind prefer);
     std::filesystem::path FileOfGuid(std::string_view guid);
+    std::string GuidOfFile(const std::filesystem::path& file) { return locator_.GuidOfFile(file); }
     bool IsLoaded(const Object* asset);
     bool IsFileLoaded(const std::filesystem::path& file);
     // The template whose prototype holds `object` (its root, one of its objects or components).
@@ -94,6 +101,7 @@ private:
     std::set<std::filesystem::path> flattening_;
     std::map<std::string, Loader, std::less<>> loaders_;
     AssetLocator locator_;
+    SharedAssetStore shared_{*this};
     Ref<GameObject> holder_;
     Application* app_ = nullptr;
     LifeWeak appLife_;

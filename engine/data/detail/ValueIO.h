@@ -11,7 +11,9 @@
 //   records (a Serialize(Archive&) member), nested as JSON objects;
 //   polymorphic records through std::unique_ptr / std::shared_ptr of a base: "$type" holds the
 //     simple class name and the object is made through TypeRegistry<Base>;
-//   Ref<T> references (see engine/data/References.h).
+//   Ref<T> references (see engine/data/References.h);
+//   shared assets: std::shared_ptr<T> / std::shared_ptr<const T> of an asset class, as asset
+//     references (see engine/data/AssetReference.h), also in lists and maps.
 #include <charconv>
 #include <limits>
 #include <map>
@@ -27,6 +29,7 @@
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/TypeName.h"
+#include "engine/data/AssetReference.h"
 #include "engine/data/BaseValueTraits.h"
 #include "engine/data/DataContext.h"
 #include "engine/data/DataTraits.h"
@@ -163,6 +166,22 @@ nlohmann::json WriteReference(WriteContext& ctx, const Ref<T>& value) {
     return named;
 }
 
+// ---- shared assets ------------------------------------------------------------------------
+
+template <typename P>
+void ReadAsset(ReadContext& ctx, const nlohmann::json& node, P& value) {
+    using T = typename P::element_type;
+    using U = std::remove_const_t<T>;
+    value = std::static_pointer_cast<U>(ReadAssetReference(ctx, node, AssetTypeInfo::Of<T>()));
+}
+
+template <typename P>
+nlohmann::json WriteAsset(WriteContext& ctx, const P& value) {
+    using T = typename P::element_type;
+    using U = std::remove_const_t<T>;
+    return WriteAssetReference(ctx, std::const_pointer_cast<U>(value), AssetTypeInfo::Of<T>());
+}
+
 // ---- dispatch ------------------------------------------------------------------------------
 
 template <typename T>
@@ -220,6 +239,8 @@ void ReadValue(ReadContext& ctx, const nlohmann::json& node, T& value) {
         }
         if (!value) value.emplace();
         ReadValue(ctx, node, *value);
+    } else if constexpr (IsAssetPtr<T>::value) {
+        ReadAsset(ctx, node, value);
     } else if constexpr (IsOwningPtr<T>::value) {
         ReadOwned(ctx, node, value);
     } else if constexpr (IsRef<T>::value) {
@@ -270,6 +291,8 @@ nlohmann::json WriteValue(WriteContext& ctx, const T& value) {
     } else if constexpr (IsOptional<T>::value) {
         if (!value) return nullptr;
         return WriteValue(ctx, *value);
+    } else if constexpr (IsAssetPtr<T>::value) {
+        return WriteAsset(ctx, value);
     } else if constexpr (IsOwningPtr<T>::value) {
         return WriteOwned(ctx, value);
     } else if constexpr (IsRef<T>::value) {
@@ -314,6 +337,8 @@ std::string DataTypeName() {
                DataTypeName<typename T::mapped_type>() + ">";
     else if constexpr (IsOptional<T>::value)
         return DataTypeName<typename T::value_type>() + "?";
+    else if constexpr (IsAssetPtr<T>::value)
+        return std::string(std::remove_const_t<typename T::element_type>::AssetTypeName);
     else if constexpr (IsOwningPtr<T>::value)
         return TypeName<typename T::element_type>();
     else if constexpr (IsRef<T>::value)
