@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/MathTypes.h"
+#include "engine/data/Archive.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -47,6 +48,14 @@ struct LightBakingOutput {
     int lightmapBakeType = 4;   // 1 mixed, 2 baked, 4 realtime
     int mixedLightingMode = 0;  // 0 indirect only, 1 shadowmask, 2 subtractive
     bool isBaked = false;
+
+    void Serialize(Archive& ar) {
+        ar.Field("probeOcclusionLightIndex", probeOcclusionLightIndex, -1);
+        ar.Field("occlusionMaskChannel", occlusionMaskChannel, -1);
+        ar.Field("lightmapBakeType", lightmapBakeType, 4);
+        ar.Field("mixedLightingMode", mixedLightingMode, 0);
+        ar.Field("isBaked", isBaked, false);
+    }
 };
 
 }  // namespace engine

@@ -95,6 +95,11 @@ const std::vector<std::shared_ptr<engine::Material>>& Renderer::Materials() {
 
 namespace engine {
 
-void Renderer::Serialize(Archive&) {}
+void Renderer::Serialize(Archive& ar) {
+    ar.Field("_sortingLayerName", sortingLayerName_, std::string());
+    ar.Field("_sortingOrder", sortingOrder_, 0);
+    ar.Field("_lightmapIndex", lightmapIndex_, -1);
+    ar.Field("_lightmapScaleOffset", lightmapScaleOffset_, Vector4(1.0f, 1.0f, 0.0f, 0.0f));
+}
 
 }  // namespace engine

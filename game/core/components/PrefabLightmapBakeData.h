@@ -36,13 +36,17 @@ public:
             ar.Field("mixedLightingMode", mixedLightingMode, 0);
         }
     };
-    // Textures are not written as data yet; baking tools fill them in code.
     struct LightmapInfo {
         int LightmapIndex = 0;
         std::shared_ptr<engine::Texture2D> Lightmap;
         std::shared_ptr<engine::Texture2D> LightmapDir;
         std::shared_ptr<engine::Texture2D> ShadowMask;
-        void Serialize(engine::Archive& ar) { ar.Field("LightmapIndex", LightmapIndex, 0); }
+        void Serialize(engine::Archive& ar) {
+            ar.Field("LightmapIndex", LightmapIndex, 0);
+            ar.Field("Lightmap", Lightmap, nullptr);
+            ar.Field("LightmapDir", LightmapDir, nullptr);
+            ar.Field("ShadowMask", ShadowMask, nullptr);
+        }
     };
 
     void Initialize();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/EngineComponents.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
@@ -64,6 +65,7 @@ protected:
 
     void Start() {
         // The channels and the scene locator come from their templates.
+        engine::RegisterEngineComponents();
         Quorvin::RegisterCoreTypes();
         app = std::make_unique<engine::Application>();
         app->AddSystem<engine::AudioSystem>(engine::AudioOutput::Null);

@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorSystem.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -42,7 +42,7 @@ protected:
     AnimationEvents() {
         engine::AnimatorSystem::Install(app);
         app.AddSystem<engine::AudioSystem>(engine::AudioOutput::Null);
-        engine::ComponentRegistry::Register<engine::ParticleSystem>();
+        engine::RegisterEngineComponents();
         RegisterCoreTypes();
         for (const char* key : {"hit", "win", "other"})
             EventsManager::Instance()->Subscribe(key, &log);

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/base/Log.h"
 #include "engine/base/QuaternionMath.h"
 #include "engine/object/GameObject.h"
@@ -33,7 +33,7 @@ protected:
     Effects() {
         engine::ParticleSystemManager::Install(app);
         // Pool copies carry only registered components.
-        engine::ComponentRegistry::Register<ParticleSystem>();
+        engine::RegisterEngineComponents();
         Quorvin::RegisterCoreTypes();
     }
 
