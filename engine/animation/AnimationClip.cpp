@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/Archive.h"
+
 namespace engine {
 
 float AnimationClip::Length() const {
@@ -29,6 +31,33 @@ void AnimationClip::AddEvent(AnimationEvent event) {
     auto at = std::upper_bound(events.begin(), events.end(), event.time,
                                [](float t, const AnimationEvent& e) { return t < e.time; });
     events.insert(at, std::move(event));
+}
+
+void AnimationEvent::Serialize(Archive& ar) {
+    ar.Field("_time", time, 0.0f);
+    ar.Field("_functionName", functionName, std::string());
+    ar.Field("_stringParameter", stringParameter, std::string());
+    ar.Field("_intParameter", intParameter, 0);
+    ar.Field("_floatParameter", floatParameter, 0.0f);
+}
+
+void AnimationCurveBinding::Serialize(Archive& ar) {
+    ar.Field("_path", path, std::string());
+    ar.Field("_type", type);
+    ar.Field("_property", property);
+    ar.Field("_curve", curve);
+    if (ar.IsReading() && (type.empty() || property.empty()))
+        ar.Reader()->Warn("a curve needs \"_type\" and \"_property\"; it will animate nothing");
+}
+
+void AnimationClip::Serialize(Archive& ar) {
+    ar.Field("_length", length, 0.0f);
+    ar.Field("_loop", loop, false);
+    ar.Field("_curves", curves);
+    ar.Field("_events", events);
+    if (ar.IsReading())
+        std::stable_sort(events.begin(), events.end(),
+                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
 }  // namespace engine

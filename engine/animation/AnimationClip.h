@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Archive;
 class AnimationClip;
 struct AnimatorStateInfo;
 
@@ -31,6 +32,9 @@ struct AnimationEvent {
     // Filled in when the event fires.
     const AnimationClip* clip = nullptr;
     const AnimatorStateInfo* stateInfo = nullptr;
+
+    // {"_time", "_functionName", "_stringParameter", "_intParameter", "_floatParameter"}
+    void Serialize(Archive& ar);
 };
 
 struct AnimationCurveBinding {
@@ -38,6 +42,9 @@ struct AnimationCurveBinding {
     std::string type;
     std::string property;
     AnimationCurve curve;
+
+    // {"_path": "Panel/Icon", "_type": "Image", "_property": "color.a", "_curve": {"keys": [...]}}
+    void Serialize(Archive& ar);
 };
 
 class AnimationClip {
@@ -62,6 +69,11 @@ public:
     void AddEvent(AnimationEvent event);
     void ClearCurves() { curves.clear(); }
     bool empty() const { return curves.empty() && events.empty(); }
+
+    // Data files ("X.asset.json" with "$type": "AnimationClip"; the clip is named after its file):
+    //   {"_length": 0, "_loop": false, "_curves": [binding, ...], "_events": [event, ...]}
+    // Events are sorted by time after reading.
+    void Serialize(Archive& ar);
 };
 
 }  // namespace engine

@@ -378,6 +378,11 @@ void Animator::OnDestroy() {
 namespace engine {
 
 void Animator::Serialize(Archive& ar) {
+    // The controller goes through its setter, which rebuilds the state machine (later if this
+    // happens while the animator evaluates).
+    std::shared_ptr<const RuntimeAnimatorController> controller = controller_;
+    ar.Field("_controller", controller, std::shared_ptr<const RuntimeAnimatorController>());
+    if (ar.IsReading() && controller != controller_) SetRuntimeAnimatorController(std::move(controller));
     ar.Field("_speed", speed, 1.0f);
     ar.Field("_updateMode", updateMode, AnimatorUpdateMode::Normal);
     ar.Field("_keepAnimatorStateOnDisable", keepAnimatorStateOnDisable, false);

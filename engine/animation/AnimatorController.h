@@ -12,8 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
+class Archive;
 class AnimationClip;
 class StateMachineBehaviour;
 
@@ -22,6 +25,13 @@ int StringToHash(std::string_view name);
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
+inline std::span<const EnumName<AnimatorControllerParameterType>> EnumNames(AnimatorControllerParameterType) {
+    using T = AnimatorControllerParameterType;
+    static constexpr EnumName<T> names[] = {
+        {T::Float, "Float"}, {T::Int, "Int"}, {T::Bool, "Bool"}, {T::Trigger, "Trigger"}};
+    return names;
+}
+
 struct AnimatorControllerParameter {
     std::string name;
     AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
@@ -29,14 +39,29 @@ struct AnimatorControllerParameter {
     int defaultInt = 0;
     bool defaultBool = false;
     int nameHash() const { return StringToHash(name); }
+
+    // {"_name", "_type": "Float" | "Int" | "Bool" | "Trigger", "_defaultFloat", "_defaultInt",
+    // "_defaultBool"}
+    void Serialize(Archive& ar);
 };
 
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+
+inline std::span<const EnumName<AnimatorConditionMode>> EnumNames(AnimatorConditionMode) {
+    using M = AnimatorConditionMode;
+    static constexpr EnumName<M> names[] = {{M::If, "If"},           {M::IfNot, "IfNot"},
+                                            {M::Greater, "Greater"}, {M::Less, "Less"},
+                                            {M::Equals, "Equals"},   {M::NotEqual, "NotEqual"}};
+    return names;
+}
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;  // If/IfNot for bools and triggers
     std::string parameter;
     float threshold = 0.0f;  // Greater/Less for floats and ints, Equals/NotEqual for ints
+
+    // {"_mode": "If" | "IfNot" | "Greater" | "Less" | "Equals" | "NotEqual", "_parameter", "_threshold"}
+    void Serialize(Archive& ar);
 };
 
 struct AnimatorStateTransition {
@@ -51,6 +76,10 @@ struct AnimatorStateTransition {
     float offset = 0.0f;  // normalised start time in the destination
     // Any-state transitions only: may it restart the state that is already playing?
     bool canTransitionToSelf = true;
+
+    // {"_destinationState", "_conditions": [...], "_hasExitTime", "_exitTime", "_duration",
+    //  "_hasFixedDuration", "_offset", "_canTransitionToSelf"}
+    void Serialize(Archive& ar);
 };
 
 using StateMachineBehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
@@ -73,6 +102,12 @@ struct AnimatorState {
     std::vector<AnimatorStateTransition> transitions;
     // Each animator makes its own behaviour instances from these.
     std::vector<StateMachineBehaviourFactory> behaviours;
+
+    // {"_name", "_motion": {"$guid": ...} (an AnimationClip), "_speed", "_speedParameter", "_tag",
+    //  "_writeDefaultValues", "_transitions": [...], "_behaviours": ["ClassName", ...]}
+    // Behaviour classes are registered with TypeRegistry<StateMachineBehaviour>; they are read, not
+    // written back.
+    void Serialize(Archive& ar);
 };
 
 struct AnimatorControllerLayer {
@@ -81,6 +116,9 @@ struct AnimatorControllerLayer {
     std::string defaultState;                                  // "" = the first state
     std::vector<AnimatorStateTransition> anyStateTransitions;  // checked before the state's own
     float defaultWeight = 1.0f;                                // the first layer always weighs 1
+
+    // {"_name", "_states": [...], "_defaultState", "_anyStateTransitions": [...], "_defaultWeight"}
+    void Serialize(Archive& ar);
 
     const AnimatorState* FindState(std::string_view stateName) const;
     int FindStateIndex(std::string_view stateName) const;
@@ -122,6 +160,12 @@ public:
     AnimatorState* FindState(std::string_view stateName, int layer = 0);
     // Every distinct clip its states play, in state order.
     std::vector<std::shared_ptr<const AnimationClip>> AnimationClips() const;
+
+    // Data files ("X.asset.json" with "$type": "AnimatorController"; named after the file):
+    //   {"_parameters": [...], "_layers": [...]}
+    // After reading, transitions to states that are not in their layer, default states that are
+    // not there and conditions on parameters that are not declared are warnings.
+    void Serialize(Archive& ar);
 };
 
 // Replaces clips of another controller by the name of the clip they replace.
@@ -149,6 +193,10 @@ public:
     void SetClip(const std::string& originalClipName, std::shared_ptr<const AnimationClip> clip);
     std::shared_ptr<const AnimationClip> GetClip(const std::string& originalClipName) const;
     int overridesCount() const { return static_cast<int>(overrides_.size()); }
+
+    // Data files ("X.asset.json" with "$type": "AnimatorOverrideController"):
+    //   {"_controller": {"$guid": ...}, "_clips": {"<original clip name>": {"$guid": ...}, ...}}
+    void Serialize(Archive& ar);
 
 private:
     std::shared_ptr<const RuntimeAnimatorController> base_;

@@ -13,7 +13,9 @@ std::map<std::type_index, std::unique_ptr<AssetTypes::Info>>& Registry() {
 
 AssetTypes::Info& AssetTypes::Get(const AssetTypeInfo& type) {
     auto& slot = Registry()[type.type];
-    if (!slot) slot = std::make_unique<Info>(Info{type, {}, {}, {}, {}, {}, {}});
+    if (!slot) {
+        slot = std::make_unique<Info>(Info{type, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+    }
     return *slot;
 }
 

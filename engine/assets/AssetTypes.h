@@ -6,6 +6,8 @@
 //     AssetTypes::RegisterJson<Material>(load);            // "X.asset.json" with "$type": "Material"
 //     AssetTypes::RegisterBuiltins<Mesh>(find, nameOf);    // {"$builtin": "Cube"}
 //     AssetTypes::RegisterBase<AnimatorController, RuntimeAnimatorController>();
+//     AssetTypes::RegisterPart<AudioMixerGroup, AudioMixer>("$group", find, owner);
+//                                                          // {"$guid": "<mixer>", "$group": "Music"}
 // The asset store loads each (file, type) once and hands the same shared_ptr to every field and
 // every Resources::Load. A loader logs (naming the file) and returns nullptr when it cannot load;
 // the failure is remembered, so a broken file is reported once, not once per reference.
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -71,6 +74,25 @@ public:
                  }});
     }
 
+    // Assets that live inside another ("Part" of a "Whole"): named as the whole plus `key`.
+    template <AssetClass Part, AssetClass Whole>
+    static void RegisterPart(
+        std::string key,
+        std::function<std::shared_ptr<Part>(const std::shared_ptr<Whole>&, std::string_view)> find,
+        std::function<std::pair<const Whole*, std::string>(const Part&)> owner) {
+        Info& info = Get(AssetTypeInfo::Of<Part>());
+        info.partKey = std::move(key);
+        info.whole = AssetTypeInfo::Of<Whole>();
+        info.findPart = [find = std::move(find)](const std::shared_ptr<void>& whole,
+                                                 std::string_view name) -> std::shared_ptr<void> {
+            return find(std::static_pointer_cast<Whole>(whole), name);
+        };
+        info.partOwner = [owner = std::move(owner)](const void* part) -> std::pair<const void*, std::string> {
+            auto [whole, name] = owner(*static_cast<const Part*>(part));
+            return {whole, std::move(name)};
+        };
+    }
+
     // ---- for the asset store ----
     struct Upcast {
         AssetTypeInfo base;
@@ -84,6 +106,10 @@ public:
         std::function<std::shared_ptr<void>(std::string_view)> builtin;
         std::function<std::string(const void*)> builtinName;
         std::vector<Upcast> bases;
+        std::string partKey;
+        std::optional<AssetTypeInfo> whole;
+        std::function<std::shared_ptr<void>(const std::shared_ptr<void>&, std::string_view)> findPart;
+        std::function<std::pair<const void*, std::string>(const void*)> partOwner;
     };
     static const Info* Find(std::type_index type);
     static const Info* FindByName(std::string_view name);

@@ -50,6 +50,10 @@ namespace engine {
 
 void AudioSource::Serialize(Archive& ar) {
     // The settings live in the voice.
+    AudioClipPtr clip = Clip();
+    AudioMixerGroupPtr output = OutputAudioMixerGroup();
+    ar.Field("_clip", clip, AudioClipPtr());
+    ar.Field("_outputAudioMixerGroup", output, AudioMixerGroupPtr());
     float volume = Volume(), pitch = Pitch();
     bool loop = Loop(), mute = Mute();
     ar.Field("_volume", volume, 1.0f);
@@ -58,6 +62,8 @@ void AudioSource::Serialize(Archive& ar) {
     ar.Field("_mute", mute, false);
     ar.Field("_playOnAwake", playOnAwake_, true);
     if (ar.IsReading()) {
+        if (clip != Clip()) SetClip(std::move(clip));
+        if (output != OutputAudioMixerGroup()) SetOutputAudioMixerGroup(std::move(output));
         SetVolume(volume);
         SetPitch(pitch);
         SetLoop(loop);

@@ -26,6 +26,9 @@ void PlayableDirector::OnDisable() {
 namespace engine {
 
 void PlayableDirector::Serialize(Archive& ar) {
+    TimelineAssetPtr timeline = PlayableAsset();
+    ar.Field("_playableAsset", timeline, TimelineAssetPtr());
+    if (ar.IsReading() && timeline != PlayableAsset()) SetPlayableAsset(std::move(timeline));
     ar.Field("_playOnAwake", playOnAwake_, true);
     DirectorWrapMode mode = ExtrapolationMode();
     ar.Field("_extrapolationMode", mode, DirectorWrapMode::None);

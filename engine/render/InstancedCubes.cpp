@@ -150,7 +150,17 @@ void InstancedCubes::Cube::Serialize(Archive& ar) {
 
 void InstancedCubes::Serialize(Archive& ar) {
     Renderer::Serialize(ar);
+    ar.Field("_mesh", mesh_, MeshPrimitives::Shared(PrimitiveType::Cube));
     ar.Field("_cubes", cubes_);
+}
+
+void InstancedCubes::OnAfterLoad() {
+    dirty_ = true;
+    // The boxes need a material; data without one (or naming one that did not load) gets the
+    // plain lit material a new component starts with.
+    if (materials_.empty() || !materials_[0])
+        SetSharedMaterial(std::make_shared<engine::Material>(ShaderKind::Lit, "Cubes"));
+    if (!mesh_) mesh_ = MeshPrimitives::Shared(PrimitiveType::Cube);
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 class InstancedCubes : public Renderer {
 public:
     void Serialize(engine::Archive& ar);
-    void OnAfterLoad() { dirty_ = true; }
+    void OnAfterLoad();
     struct Cube {
         void Serialize(engine::Archive& ar);
         Vector3 position{0.0f};  // local centre

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Archive.h"
 
 namespace engine {
 
@@ -18,18 +19,40 @@ std::string_view Material::ShaderName(ShaderKind kind) {
     return "Standard";
 }
 
+bool Material::ShaderFromName(std::string_view shaderName, ShaderKind& kind) {
+    if (shaderName == "Standard" || shaderName == "Lit")
+        kind = ShaderKind::Lit;
+    else if (shaderName == "Unlit" || shaderName == "Unlit/Color" || shaderName == "Unlit/Texture")
+        kind = ShaderKind::Unlit;
+    else if (shaderName == "Skybox" || shaderName == "Skybox/Gradient")
+        kind = ShaderKind::Skybox;
+    else
+        return false;
+    return true;
+}
+
 std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::string name) {
     ShaderKind kind = ShaderKind::Lit;
-    if (shaderName == "Standard" || shaderName == "Lit") {
-        kind = ShaderKind::Lit;
-    } else if (shaderName == "Unlit" || shaderName == "Unlit/Color" || shaderName == "Unlit/Texture") {
-        kind = ShaderKind::Unlit;
-    } else if (shaderName == "Skybox" || shaderName == "Skybox/Gradient") {
-        kind = ShaderKind::Skybox;
-    } else {
+    if (!ShaderFromName(shaderName, kind))
         Log::Warningf("Material '{}': unknown shader '{}'; using Standard", name, shaderName);
-    }
     return std::make_shared<Material>(kind, std::move(name));
+}
+
+void Material::Serialize(Archive& ar) {
+    std::string shader(ShaderName(shader_));
+    ar.Field("_shader", shader, std::string("Standard"));
+    if (ar.IsReading() && shader != ShaderName(shader_) && !ShaderFromName(shader, shader_))
+        ar.Reader()->Warn("unknown shader '" + shader + "'; the shader is left as " +
+                          std::string(ShaderName(shader_)));
+    ar.Field("_color", color_, engine::Color::white);
+    ar.Field("_mainTexture", mainTexture_, nullptr);
+    ar.Field("_mainTextureScale", texScale_, Vector2(1.0f));
+    ar.Field("_mainTextureOffset", texOffset_, Vector2(0.0f));
+    ar.Field("_blend", blend_, BlendMode::Opaque);
+    ar.Field("_renderQueue", renderQueue_, -1);
+    ar.Field("_colors", colors_);
+    ar.Field("_floats", floats_);
+    ar.Field("_textures", textures_);
 }
 
 std::shared_ptr<Material> Material::CreateSkyboxGradient(engine::Color top, engine::Color horizon,

@@ -3,6 +3,7 @@
 // texture, blending, and named colour/float/texture properties. Renderers share a material
 // through a shared_ptr; a per-renderer copy is an ordinary copy.
 #include "engine/base/Color.h"
+#include "engine/data/EnumNames.h"
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/MathTypes.h"
@@ -22,6 +23,15 @@ enum class ShaderKind {
 
 enum class BlendMode { Opaque, Transparent, Additive };
 
+inline std::span<const EnumName<BlendMode>> EnumNames(BlendMode) {
+    static constexpr EnumName<BlendMode> names[] = {{BlendMode::Opaque, "Opaque"},
+                                                    {BlendMode::Transparent, "Transparent"},
+                                                    {BlendMode::Additive, "Additive"}};
+    return names;
+}
+
+class Archive;
+
 class Material {
 public:
     static constexpr std::string_view AssetTypeName = "Material";
@@ -35,6 +45,17 @@ public:
                                                           engine::Color bottom, float exponent = 1.0f);
     static std::shared_ptr<Material> CreateSkyboxColor(engine::Color colour);
     static std::string_view ShaderName(ShaderKind kind);
+    // False for a name that is not one of the above.
+    static bool ShaderFromName(std::string_view shaderName, ShaderKind& kind);
+
+    // Data files ("X.asset.json" with "$type": "Material"):
+    //   {"_shader": "Unlit/Texture", "_color": [r, g, b, a], "_mainTexture": {"$guid": ...},
+    //    "_mainTextureScale": [1, 1], "_mainTextureOffset": [0, 0],
+    //    "_blend": "Opaque" | "Transparent" | "Additive", "_renderQueue": 3000 (-1: by blend),
+    //    "_colors": {"_TopColor": [...]}, "_floats": {"_Exponent": 1}, "_textures": {"_Detail": {"$path":
+    //    ...}}}
+    // An unknown shader name is a warning and leaves the shader as it was.
+    void Serialize(Archive& ar);
 
     const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }

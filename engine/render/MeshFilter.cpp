@@ -17,6 +17,9 @@ const std::shared_ptr<engine::Mesh>& MeshFilter::Mesh() {
 
 namespace engine {
 
-void MeshFilter::Serialize(Archive&) {}
+void MeshFilter::Serialize(Archive& ar) {
+    ar.Field("_mesh", mesh_, std::shared_ptr<engine::Mesh>());
+    if (ar.IsReading()) ownCopy_ = false;  // a copy shares the mesh until it asks for its own
+}
 
 }  // namespace engine

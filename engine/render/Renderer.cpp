@@ -96,6 +96,8 @@ const std::vector<std::shared_ptr<engine::Material>>& Renderer::Materials() {
 namespace engine {
 
 void Renderer::Serialize(Archive& ar) {
+    ar.Field("_materials", materials_, std::vector<std::shared_ptr<engine::Material>>());
+    if (ar.IsReading()) own_.assign(materials_.size(), false);
     ar.Field("_sortingLayerName", sortingLayerName_, std::string());
     ar.Field("_sortingOrder", sortingOrder_, 0);
     ar.Field("_lightmapIndex", lightmapIndex_, -1);

@@ -71,6 +71,7 @@ namespace engine {
 
 void SkinnedMeshRenderer::Serialize(Archive& ar) {
     Renderer::Serialize(ar);
+    ar.Field("_mesh", mesh_, std::shared_ptr<engine::Mesh>());
     ar.Field("_bones", bones_);
     ar.Field("_rootBone", rootBone_);
     // The bounds only when set: otherwise they follow the mesh.

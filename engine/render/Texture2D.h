@@ -2,6 +2,7 @@
 // 2D textures (RGBA8 pixels on the CPU, uploaded by the renderer when first drawn or after
 // Apply) and sprites (a rectangle of a texture with a pivot), loaded from PNG files.
 #include "engine/base/Rect.h"
+#include "engine/data/EnumNames.h"
 #include "engine/render/Image.h"
 
 #include "engine/base/MathTypes.h"
@@ -19,6 +20,18 @@ struct GpuResource;
 
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp };
+
+inline std::span<const EnumName<FilterMode>> EnumNames(FilterMode) {
+    static constexpr EnumName<FilterMode> names[] = {{FilterMode::Point, "Point"},
+                                                     {FilterMode::Bilinear, "Bilinear"},
+                                                     {FilterMode::Trilinear, "Trilinear"}};
+    return names;
+}
+inline std::span<const EnumName<TextureWrapMode>> EnumNames(TextureWrapMode) {
+    static constexpr EnumName<TextureWrapMode> names[] = {{TextureWrapMode::Repeat, "Repeat"},
+                                                          {TextureWrapMode::Clamp, "Clamp"}};
+    return names;
+}
 
 class Texture2D {
 public:

@@ -232,6 +232,7 @@ namespace engine::ui {
 
 void Dropdown::OptionData::Serialize(Archive& ar) {
     ar.Field("_text", text, std::string());
+    ar.Field("_image", image, std::shared_ptr<Sprite>());
 }
 
 void Dropdown::Serialize(Archive& ar) {

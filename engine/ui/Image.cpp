@@ -145,6 +145,7 @@ namespace engine::ui {
 
 void Image::Serialize(Archive& ar) {
     Graphic::Serialize(ar);
+    ar.Field("_sprite", sprite_, std::shared_ptr<Sprite>());
     ar.Field("_type", type_, Type::Simple);
     ar.Field("_fillMethod", fillMethod_, FillMethod::Radial360);
     ar.Field("_fillAmount", fillAmount_, 1.0f);

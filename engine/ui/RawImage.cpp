@@ -38,6 +38,7 @@ namespace engine::ui {
 
 void RawImage::Serialize(Archive& ar) {
     Graphic::Serialize(ar);
+    ar.Field("_texture", texture_, std::shared_ptr<Texture2D>());
     ar.Field("_uvRect", uvRect_, Rect(0, 0, 1, 1));
 }
 

@@ -160,6 +160,7 @@ namespace engine::ui {
 void Text::Serialize(Archive& ar) {
     Graphic::Serialize(ar);
     ar.Field("_text", text_, std::string());
+    ar.Field("_font", font_, std::shared_ptr<Font>());
     ar.Field("_fontSize", fontSize_, 14.0f);
     ar.Field("_fontStyle", fontStyle_, static_cast<int>(FontStyles::Normal));
     ar.Field("_alignment", alignment_, TextAnchor::UpperLeft);

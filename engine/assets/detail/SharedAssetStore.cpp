@@ -216,6 +216,21 @@ std::shared_ptr<void> SharedAssetStore::ResolveAsset(ReadContext& ctx, const nlo
     db_.Touch();
     const std::string typeName(type.name);
     std::filesystem::path file;
+    if (const AssetTypes::Info* info = AssetTypes::Find(type.type); info && info->whole) {
+        auto part = node.find(info->partKey);
+        if (part == node.end() || !part->is_string()) {
+            ctx.Warn("a " + typeName + " reference names its " + std::string(info->whole->name) + " and \"" +
+                     info->partKey + "\": " + node.dump() + " does not; left empty");
+            return nullptr;
+        }
+        std::shared_ptr<void> whole = ResolveAsset(ctx, node, *info->whole);
+        if (!whole) return nullptr;
+        std::shared_ptr<void> found = info->findPart(whole, part->get<std::string>());
+        if (!found)
+            ctx.Warn(std::string(info->whole->name) + " " + node.dump() + " has no " + typeName + " named " +
+                     part->dump() + "; left empty");
+        return found;
+    }
     if (auto b = node.find(BuiltinKey); b != node.end()) {
         const AssetTypes::Info* info = AssetTypes::Find(type.type);
         std::shared_ptr<void> found;
@@ -256,8 +271,14 @@ std::shared_ptr<void> SharedAssetStore::ResolveAsset(ReadContext& ctx, const nlo
     return asset;
 }
 
-nlohmann::json SharedAssetStore::NameAsset(WriteContext&, const void* asset, const AssetTypeInfo& type) {
+nlohmann::json SharedAssetStore::NameAsset(WriteContext& ctx, const void* asset, const AssetTypeInfo& type) {
     db_.Touch();
+    if (const AssetTypes::Info* info = AssetTypes::Find(type.type); info && info->whole) {
+        auto [whole, name] = info->partOwner(asset);
+        nlohmann::json node = whole ? NameAsset(ctx, whole, *info->whole) : nlohmann::json();
+        if (!node.is_null()) node[info->partKey] = std::move(name);
+        return node;
+    }
     if (const AssetTypes::Info* info = AssetTypes::Find(type.type); info && info->builtinName) {
         std::string name = info->builtinName(asset);
         if (!name.empty()) return nlohmann::json{{std::string(BuiltinKey), std::move(name)}};

@@ -4,15 +4,22 @@
 #include <set>
 
 #include "AssetTestSupport.h"
+#include "TreeDump.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/ParentConstraint.h"
 #include "engine/animation/SpringBone.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateWriter.h"
+#include "engine/assets/detail/AssetDatabase.h"
 #include "engine/assets/detail/TreeIO.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/PlayableDirector.h"
+#include "engine/audio/TimelineAsset.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/Physics.h"
@@ -28,20 +35,59 @@ using nlohmann::json;
 
 namespace {
 
-// The tree as data with every field, ids given in tree order: two trees that dump equal hold
-// the same values, and their references point at the same places inside each tree (a
-// reference leaving the tree dumps as null).
-json Dump(GameObject* root) {
-    LocalReferences table;
-    WriteContext ctx("dump");
-    ctx.writeDefaults = true;
-    ctx.namer = &table;
-    engine::detail::TreeWriter writer(ctx, table);
-    std::int64_t next = 1;
-    writer.AssignIds(root, next);
-    json node = writer.Write(root);
-    node["name"] = "root";
-    return node;
+// Assets the components refer to, known to the asset store by built-in names of this test.
+struct TestAssets {
+    std::shared_ptr<Material> red = std::make_shared<Material>(ShaderKind::Lit, "Red");
+    std::shared_ptr<Material> blue = std::make_shared<Material>(ShaderKind::Unlit, "Blue");
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>("Blob");
+    std::shared_ptr<Texture2D> texture = std::make_shared<Texture2D>(4, 4, glm::u8vec4(255, 0, 0, 255));
+    std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
+    std::shared_ptr<Font> font = Font::Default();
+    std::shared_ptr<AudioClip> clip = std::const_pointer_cast<AudioClip>(
+        AudioClip::FromSamples("Beep", std::vector<std::int16_t>(64, 100), 1, 8000));
+    std::shared_ptr<AudioMixer> mixer = AudioMixer::Create("Mixer");
+    AudioMixerGroupPtr music = mixer->AddGroup("Music");
+    std::shared_ptr<RuntimeAnimatorController> controller = std::make_shared<AnimatorController>();
+    std::shared_ptr<TimelineAsset> timeline = std::make_shared<TimelineAsset>("Intro");
+};
+const TestAssets& Assets() {
+    static const TestAssets assets;
+    return assets;
+}
+
+// Adds `named` in front of the built-in names the type already has.
+template <typename T>
+void AddBuiltins(std::map<std::string, std::shared_ptr<T>> named) {
+    const AssetTypes::Info* old = AssetTypes::Find(typeid(T));
+    auto oldFind = old ? old->builtin : nullptr;
+    auto oldName = old ? old->builtinName : nullptr;
+    AssetTypes::RegisterBuiltins<T>(
+        [named, oldFind](std::string_view name) -> std::shared_ptr<T> {
+            if (auto it = named.find(std::string(name)); it != named.end()) return it->second;
+            return oldFind ? std::static_pointer_cast<T>(oldFind(name)) : nullptr;
+        },
+        [named, oldName](const T* asset) -> std::string {
+            for (const auto& [name, a] : named)
+                if (a.get() == asset) return name;
+            return oldName ? oldName(asset) : std::string();
+        });
+}
+void RegisterTestAssets() {
+    static const bool done = [] {
+        engine::detail::AssetDatabase::Get();  // the engine's own asset types first
+        const TestAssets& a = Assets();
+        AddBuiltins<Material>({{"test:Red", a.red}, {"test:Blue", a.blue}});
+        AddBuiltins<Mesh>({{"test:Blob", a.mesh}});
+        AddBuiltins<Texture2D>({{"test:Texture", a.texture}});
+        AddBuiltins<Sprite>({{"test:Sprite", a.sprite}});
+        AddBuiltins<Font>({{"test:Font", a.font}});
+        AddBuiltins<AudioClip>({{"test:Beep", a.clip}});
+        AddBuiltins<AudioMixerGroup>({{"test:Music", a.music}});
+        AddBuiltins<RuntimeAnimatorController>({{"test:Controller", a.controller}});
+        AddBuiltins<TimelineAsset>({{"test:Intro", a.timeline}});
+        return true;
+    }();
+    (void)done;
 }
 
 // The fields a component writes when defaults are left out.
@@ -56,13 +102,6 @@ json Written(Component* c) {
     Archive ar(ctx, node);
     ComponentRegistry::Serialize(*c, ar);
     return node;
-}
-
-// Equal trees, or the differences as a JSON patch from the original to the copy.
-::testing::AssertionResult SameTree(GameObject* original, GameObject* copy) {
-    const json a = Dump(original), b = Dump(copy);
-    if (a == b) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the copy differs: " << json::diff(a, b).dump(1);
 }
 
 GameObject* Child(GameObject* parent, const std::string& name) {
@@ -179,22 +218,30 @@ std::vector<Case> Cases() {
                                     l->SetIntensity(2.5f);
                                 },
                                 {"_color", "_intensity"}));
-    cases.push_back(Make<MeshFilter>("MeshFilter", [](MeshFilter*, GameObject*) {}, {}));
-    cases.push_back(Make<MeshRenderer>(
-        "MeshRenderer", [](MeshRenderer* r, GameObject*) { r->GetGameObject()->AddComponent<MeshFilter>(); },
-        {}));
+    cases.push_back(Make<MeshFilter>(
+        "MeshFilter", [](MeshFilter* f, GameObject*) { f->SetSharedMesh(Assets().mesh); }, {"_mesh"}));
+    cases.push_back(Make<MeshRenderer>("MeshRenderer",
+                                       [](MeshRenderer* r, GameObject*) {
+                                           r->GetGameObject()->AddComponent<MeshFilter>();
+                                           r->SetSharedMaterials({Assets().red, Assets().blue});
+                                       },
+                                       {"_materials"}));
     cases.push_back(
         Make<SkinnedMeshRenderer>("SkinnedMeshRenderer",
                                   [](SkinnedMeshRenderer* r, GameObject* root) {
                                       Transform* a = Child(root, "BoneA")->GetTransform();
                                       Transform* b = Child(a->GetGameObject(), "BoneB")->GetTransform();
+                                      r->SetSharedMesh(Assets().mesh);
+                                      r->SetSharedMaterial(Assets().blue);
                                       r->SetBones({a, b});
                                       r->SetRootBone(a);
                                       r->SetLocalBounds(Bounds(Vector3(0, 1, 0), Vector3(2, 3, 4)));
                                   },
-                                  {"_bones", "_rootBone", "_localBounds"}));
+                                  {"_mesh", "_materials", "_bones", "_rootBone", "_localBounds"}));
     cases.push_back(Make<InstancedCubes>("InstancedCubes",
                                          [](InstancedCubes* c, GameObject*) {
+                                             c->SetSharedMesh(Assets().mesh);
+                                             c->SetSharedMaterial(Assets().red);
                                              c->Add({1, 0, 0}, Color(1, 0, 0, 1), Vector3(0.5f));
                                              InstancedCubes::Cube cube;
                                              cube.position = {0, 2, 0};
@@ -202,7 +249,7 @@ std::vector<Case> Cases() {
                                              cube.visible = false;
                                              c->Add(cube);
                                          },
-                                         {"_cubes"}));
+                                         {"_mesh", "_materials", "_cubes"}));
     // ---- UI
     cases.push_back(Make<RectTransform>(
         "RectTransform",
@@ -251,6 +298,7 @@ std::vector<Case> Cases() {
         "Image",
         [](UIImage* i, GameObject*) {
             SetGraphic(i);
+            i->SetSprite(Assets().sprite);
             i->SetType(UIImage::Type::Filled);
             i->SetFillMethod(UIImage::FillMethod::Vertical);
             i->SetFillAmount(0.25f);
@@ -261,21 +309,23 @@ std::vector<Case> Cases() {
             i->SetPixelsPerUnitMultiplier(2);
             i->SetAlphaHitTestMinimumThreshold(0.5f);
         },
-        With(kGraphicKeys,
-             {"_type", "_fillMethod", "_fillAmount", "_fillOrigin", "_fillClockwise", "_fillCenter",
-              "_preserveAspect", "_pixelsPerUnitMultiplier", "_alphaHitTestMinimumThreshold"})));
+        With(kGraphicKeys, {"_sprite", "_type", "_fillMethod", "_fillAmount", "_fillOrigin", "_fillClockwise",
+                            "_fillCenter", "_preserveAspect", "_pixelsPerUnitMultiplier",
+                            "_alphaHitTestMinimumThreshold"})));
     cases.push_back(Make<RawImage>(
         "RawImage",
         [](RawImage* i, GameObject*) {
             SetGraphic(i);
+            i->SetTexture(Assets().texture);
             i->SetUvRect(Rect(0.25f, 0.25f, 0.5f, 0.5f));
         },
-        With(kGraphicKeys, {"_uvRect"})));
+        With(kGraphicKeys, {"_texture", "_uvRect"})));
     cases.push_back(Make<Text>(
         "Text",
         [](Text* t, GameObject*) {
             SetGraphic(t);
             t->SetText("Привет <b>world</b>");
+            t->SetFont(Assets().font);
             t->SetFontSize(33);
             t->SetFontStyle(FontStyles::Bold | FontStyles::Italic);
             t->SetAlignment(TextAnchor::MiddleCenter);
@@ -284,7 +334,7 @@ std::vector<Case> Cases() {
             t->SetVerticalOverflow(VerticalWrapMode::Overflow);
             t->SetLineSpacing(1.5f);
         },
-        With(kGraphicKeys, {"_text", "_fontSize", "_fontStyle", "_alignment", "_richText",
+        With(kGraphicKeys, {"_text", "_font", "_fontSize", "_fontStyle", "_alignment", "_richText",
                             "_horizontalOverflow", "_verticalOverflow", "_lineSpacing"})));
     cases.push_back(
         Make<Mask>("Mask", [](Mask* m, GameObject*) { m->SetShowMaskGraphic(false); }, {"_showMaskGraphic"}));
@@ -356,7 +406,8 @@ std::vector<Case> Cases() {
             d->SetItemText(ChildWith<Text>(tmpl, "ItemLabel"));
             d->SetItemHeight(55);
             d->SetMaxListHeight(420);
-            d->AddOptions(std::vector<std::string>{"One", "Two", "Three"});
+            d->AddOptions(std::vector<std::string>{"One", "Two"});
+            d->AddOptions(std::vector<Dropdown::OptionData>{{"Three", Assets().sprite}});
             d->SetValueWithoutNotify(2);
         },
         With(kSelectableKeys, {"_captionText", "_captionImage", "_itemText", "_template", "_itemHeight",
@@ -572,16 +623,18 @@ std::vector<Case> Cases() {
         },
         {"_main", "_emission", "_shape", "_collision", "_colorOverLifetime", "_sizeOverLifetime", "_render",
          "_randomSeed", "_useAutoRandomSeed"}));
-    cases.push_back(Make<ParticleSystemRenderer>("ParticleSystemRenderer",
-                                                 [](ParticleSystemRenderer*, GameObject*) {}, {}));
+    cases.push_back(Make<ParticleSystemRenderer>(
+        "ParticleSystemRenderer",
+        [](ParticleSystemRenderer* r, GameObject*) { r->SetSharedMaterial(Assets().blue); }, {"_materials"}));
     // ---- animation
     cases.push_back(Make<Animator>("Animator",
                                    [](Animator* a, GameObject*) {
+                                       a->SetRuntimeAnimatorController(Assets().controller);
                                        a->speed = 2;
                                        a->updateMode = AnimatorUpdateMode::UnscaledTime;
                                        a->keepAnimatorStateOnDisable = true;
                                    },
-                                   {"_speed", "_updateMode", "_keepAnimatorStateOnDisable"}));
+                                   {"_controller", "_speed", "_updateMode", "_keepAnimatorStateOnDisable"}));
     cases.push_back(
         Make<ParentConstraint>("ParentConstraint",
                                [](ParentConstraint* c, GameObject* root) {
@@ -607,22 +660,26 @@ std::vector<Case> Cases() {
                                      },
                                      {"_stiffness", "_drag", "_gravity", "_useUnscaledTime", "_bones"}));
     // ---- audio
-    cases.push_back(Make<AudioSource>("AudioSource",
-                                      [](AudioSource* s, GameObject*) {
-                                          s->SetVolume(0.5f);
-                                          s->SetPitch(1.5f);
-                                          s->SetLoop(true);
-                                          s->SetMute(true);
-                                          s->SetPlayOnAwake(false);
-                                      },
-                                      {"_volume", "_pitch", "_loop", "_mute", "_playOnAwake"}));
+    cases.push_back(Make<AudioSource>(
+        "AudioSource",
+        [](AudioSource* s, GameObject*) {
+            s->SetClip(Assets().clip);
+            s->SetOutputAudioMixerGroup(Assets().music);
+            s->SetVolume(0.5f);
+            s->SetPitch(1.5f);
+            s->SetLoop(true);
+            s->SetMute(true);
+            s->SetPlayOnAwake(false);
+        },
+        {"_clip", "_outputAudioMixerGroup", "_volume", "_pitch", "_loop", "_mute", "_playOnAwake"}));
     cases.push_back(Make<AudioListener>("AudioListener", [](AudioListener*, GameObject*) {}, {}));
     cases.push_back(Make<PlayableDirector>("PlayableDirector",
                                            [](PlayableDirector* d, GameObject*) {
+                                               d->SetPlayableAsset(Assets().timeline);
                                                d->SetPlayOnAwake(false);
                                                d->SetExtrapolationMode(DirectorWrapMode::Loop);
                                            },
-                                           {"_playOnAwake", "_extrapolationMode"}));
+                                           {"_playableAsset", "_playOnAwake", "_extrapolationMode"}));
     return cases;
 }
 
@@ -635,6 +692,7 @@ protected:
     void SetUp() override {
         AssetsTest::SetUp();
         RegisterEngineComponents();
+        RegisterTestAssets();
         holder = GameObject::Create("Holder");
         holder->SetActive(false);  // nothing under it wakes: originals and copies stay as set
     }
@@ -691,8 +749,10 @@ TEST_F(ComponentFieldsTest, ALiveTreeIsCopiedWithEveryComponentAndInnerReference
     auto* camera = ChildWith<Camera>(level, "Camera");
     camera->SetFieldOfView(35);
     GameObject* crate = Child(level, "Crate");
-    crate->AddComponent<MeshFilter>();
-    crate->AddComponent<MeshRenderer>();
+    crate->AddComponent<MeshFilter>()->SetSharedMesh(Assets().mesh);
+    // A material made at run time has no name in data: the copy shares it.
+    crate->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Material>(ShaderKind::Lit, "Crate"));
     auto* body = crate->AddComponent<Rigidbody>();
     body->SetMass(4);
     crate->AddComponent<BoxCollider>()->SetSize({2, 1, 2});
@@ -715,6 +775,7 @@ TEST_F(ComponentFieldsTest, ALiveTreeIsCopiedWithEveryComponentAndInnerReference
     screen->AddComponent<CanvasScaler>();
     screen->AddComponent<GraphicRaycaster>();
     auto* buttonImage = ChildWith<UIImage>(screen, "Button");
+    buttonImage->SetSprite(Assets().sprite);
     auto* button = buttonImage->GetGameObject()->AddComponent<Button>();
     button->SetTargetGraphic(buttonImage);
     auto* group = ChildWith<ToggleGroup>(screen, "Tabs");
@@ -768,6 +829,9 @@ TEST_F(ComponentFieldsTest, ALiveTreeIsCopiedWithEveryComponentAndInnerReference
     auto* copySparks = t->Find("Sparks")->GetGameObject()->GetComponent<ParticleSystem>();
     ASSERT_EQ(copySparks->collision.planes.size(), 1u);
     EXPECT_EQ(copySparks->collision.planes[0].transform.Get(), t->Find("Crate"));
+    EXPECT_EQ(t->Find("Crate")->GetGameObject()->GetComponent<MeshRenderer>()->SharedMaterial(),
+              crate->GetComponent<MeshRenderer>()->SharedMaterial());
+    EXPECT_EQ(copyButton->GetGameObject()->GetComponent<UIImage>()->GetSprite(), Assets().sprite);
     // The original is untouched.
     EXPECT_EQ(canvas->WorldCamera(), camera);
     EXPECT_EQ(hinge->ConnectedBody(), body);
