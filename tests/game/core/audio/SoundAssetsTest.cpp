@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "AudioFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "game/core/audio/MusicAudioSystem.h"
+#include "game/core/audio/SfxAudioSystem.h"
+#include "game/core/startup/GameManager.h"
 
 namespace {
 float Peak(const engine::AudioClip& clip) {
@@ -44,4 +51,55 @@ TEST(SoundAssets, TheMusicLoopStartsAndEndsNearSilenceSoItRepeatsWithoutAClick) 
     const auto& data = clip->Data();
     EXPECT_LT(std::abs(static_cast<int>(data.front())), 200);
     EXPECT_LT(std::abs(static_cast<int>(data.back())), 200);
+}
+
+namespace {
+class ShippedAudio : public audiofixture::AudioRun {};
+}  // namespace
+
+TEST_F(ShippedAudio, TheUnitsPlayOnTheChannelsThroughTheMixersOfTheirSettings) {
+    engine::LogCapture log;
+    auto* sfxConfig = engine::Resources::Load<Quorvin::AudioSystemConfig>("Settings/SfxAudioSystemConfig");
+    auto* musicConfig =
+        engine::Resources::Load<Quorvin::AudioSystemConfig>("Settings/MusicAudioSystemConfig");
+    ASSERT_NE(sfxConfig, nullptr);
+    ASSERT_NE(musicConfig, nullptr);
+    ASSERT_NE(sfxConfig->Mixer(), nullptr);
+    EXPECT_NE(sfxConfig->Mixer(), musicConfig->Mixer());
+    engine::GameObject* holder = engine::GameObject::Create("GameManager");
+    holder->SetActive(false);
+    auto* manager = holder->AddComponent<Quorvin::GameManager>();
+    manager->AddGameConfig(sfxConfig);
+    manager->AddGameConfig(musicConfig);
+    holder->SetActive(true);
+
+    const struct {
+        const char* unit;
+        const char* clip;
+        bool music;
+        bool loop;
+    } cases[] = {
+        {"Audio/ButtonClick", "Click", false, false}, {"Audio/Hit", "Hit", false, false},
+        {"Audio/Coin", "Coin", false, false},         {"Audio/Win", "Win", false, false},
+        {"Audio/Lose", "Lose", false, false},         {"Audio/MenuMusic", "MenuMusicLoop", true, true}};
+    for (const auto& c : cases) {
+        auto* unit = engine::Resources::Load<Quorvin::AudioSystemUnit>(c.unit);
+        ASSERT_NE(unit, nullptr) << c.unit;
+        ASSERT_EQ(unit->Clips.size(), 1u) << c.unit;
+        Quorvin::AudioSystemAudioSource* source = c.music ? Quorvin::MusicAudioSystem::Instance()->Play(unit)
+                                                          : Quorvin::SfxAudioSystem::Instance()->Play(unit);
+        ASSERT_NE(source, nullptr) << c.unit;
+        engine::AudioSource* played = source->AudioSource();
+        EXPECT_EQ(played->Clip()->Name(), c.clip);
+        EXPECT_EQ(played->Loop(), c.loop) << c.unit;
+        ASSERT_NE(played->OutputAudioMixerGroup(), nullptr);
+        EXPECT_EQ(&played->OutputAudioMixerGroup()->Mixer(),
+                  (c.music ? musicConfig : sfxConfig)->Mixer().get());
+    }
+    // Switching the effects off silences their mixer from the data.
+    Quorvin::SfxAudioSystem::Instance()->SwitchAudioAvailability();
+    float db = 0.0f;
+    ASSERT_TRUE(sfxConfig->Mixer()->GetFloat("Master", db));
+    EXPECT_FLOAT_EQ(db, -80.0f);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "")) << "the shipped audio data warned";
 }
