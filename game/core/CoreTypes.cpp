@@ -1,5 +1,7 @@
 #include "game/core/CoreTypes.h"
 
+#include "game/core/analytics/ResourcesTypes.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
@@ -83,6 +85,7 @@ void RegisterCoreTypes() {
     Behaviours::Register<RandomIdStateMachine>();
 
     RegisterSceneServicesTypes();
+    RegisterResourcesTypes();
 }
 
 }  // namespace Quorvin

@@ -2,6 +2,8 @@
 
 #include "game/core/camera/CameraController.h"
 #include "game/core/singletons/detail/SingletonRegistry.h"
+#include "game/levels/CommonLevelsManager.h"
+#include "game/levels/StatisticsManager.h"
 
 namespace Quorvin {
 
@@ -56,6 +58,13 @@ engine::Transform* GameContainer::DefaultSpawnObjectsRoot() const {
 engine::Transform* GameContainer::PlayableGameCenterPoint() const {
     ILevelSceneSource* level = CurrentLevel();
     return level ? level->CurrentPlayableGameCenterPoint() : nullptr;
+}
+
+CurrentLevelAnalyticsInfo GameContainer::GetCurrentLevelAnalyticsInfo() const {
+    if (CommonLevelsManager::HasInstance())
+        if (CommonLevelsManager* levels = CommonLevelsManager::Instance(); levels && levels->CurrentLevel())
+            return levels->CurrentLevelAnalytics();
+    return StatisticsManager::Instance()->LastLevelAnalyticsInfo();
 }
 
 void GameContainer::Serialize(engine::Archive& ar) {

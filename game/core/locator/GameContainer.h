@@ -10,6 +10,7 @@
 #include "game/core/locator/ILevelSceneSource.h"
 #include "game/core/locator/TextsSettings.h"
 #include "game/core/singletons/SingletonMonoBehaviourResource.h"
+#include "game/levels/LevelRecords.h"
 
 namespace engine {
 class Camera;
@@ -28,6 +29,9 @@ public:
     virtual engine::Transform* DefaultSpawnObjectsRoot() const;
     virtual engine::Transform* PlayableGameCenterPoint() const;
     virtual CameraController* GetCameraController() const;
+    // The current level's analytics record, else the statistics store's last saved one. (The
+    // locator is the one core service allowed to reach into the levels subsystem.)
+    virtual CurrentLevelAnalyticsInfo GetCurrentLevelAnalyticsInfo() const;
 
     TextsSettings* GetTextsSettings() const { return _textsSettings.Get(); }
     DeviceSpecificSettingsStorage* DeviceSpecificSettings() const {
