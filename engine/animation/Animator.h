@@ -31,6 +31,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/animation/detail/AnimatorBindings.h"
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/object/Component.h"
 
 namespace engine {
@@ -40,6 +41,11 @@ class Archive;
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+inline std::span<const engine::EnumName<AnimatorUpdateMode>> EnumNames(AnimatorUpdateMode) {
+    static constexpr engine::EnumName<AnimatorUpdateMode> names[] = {
+        {AnimatorUpdateMode::Normal, "Normal"}, {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"}};
+    return names;
+}
 
 class Animator : public Behaviour {
 public:

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/TimelineAsset.h"
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ enum class DirectorWrapMode {
     Loop,  // start again from 0
     None,  // stop and go back to 0
 };
+inline std::span<const engine::EnumName<DirectorWrapMode>> EnumNames(DirectorWrapMode) {
+    static constexpr engine::EnumName<DirectorWrapMode> names[] = {
+        {DirectorWrapMode::Hold, "Hold"}, {DirectorWrapMode::Loop, "Loop"}, {DirectorWrapMode::None, "None"}};
+    return names;
+}
 
 enum class TimelineState { Stopped, Playing, Paused };
 

@@ -4,6 +4,7 @@
 // random pick between two.
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Color.h"
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 class Archive;
@@ -12,6 +13,14 @@ class Archive;
 namespace engine {
 
 enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
+inline std::span<const engine::EnumName<ParticleSystemCurveMode>> EnumNames(ParticleSystemCurveMode) {
+    static constexpr engine::EnumName<ParticleSystemCurveMode> names[] = {
+        {ParticleSystemCurveMode::Constant, "Constant"},
+        {ParticleSystemCurveMode::Curve, "Curve"},
+        {ParticleSystemCurveMode::TwoCurves, "TwoCurves"},
+        {ParticleSystemCurveMode::TwoConstants, "TwoConstants"}};
+    return names;
+}
 
 struct MinMaxCurve {
     void Serialize(engine::Archive& ar);
@@ -38,6 +47,11 @@ struct MinMaxCurve {
 };
 
 enum class ParticleSystemGradientMode { Color = 0, TwoColors = 1 };
+inline std::span<const engine::EnumName<ParticleSystemGradientMode>> EnumNames(ParticleSystemGradientMode) {
+    static constexpr engine::EnumName<ParticleSystemGradientMode> names[] = {
+        {ParticleSystemGradientMode::Color, "Color"}, {ParticleSystemGradientMode::TwoColors, "TwoColors"}};
+    return names;
+}
 
 struct MinMaxGradient {
     void Serialize(engine::Archive& ar);

@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/MathTypes.h"
+#include "engine/data/EnumNames.h"
 #include "engine/object/Transform.h"
 #include "engine/particles/MinMaxCurve.h"
 
@@ -39,7 +40,21 @@ struct Particle {
 };
 
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+inline std::span<const engine::EnumName<ParticleSystemSimulationSpace>> EnumNames(
+    ParticleSystemSimulationSpace) {
+    static constexpr engine::EnumName<ParticleSystemSimulationSpace> names[] = {
+        {ParticleSystemSimulationSpace::Local, "Local"}, {ParticleSystemSimulationSpace::World, "World"}};
+    return names;
+}
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+inline std::span<const engine::EnumName<ParticleSystemStopAction>> EnumNames(ParticleSystemStopAction) {
+    static constexpr engine::EnumName<ParticleSystemStopAction> names[] = {
+        {ParticleSystemStopAction::None, "None"},
+        {ParticleSystemStopAction::Disable, "Disable"},
+        {ParticleSystemStopAction::Destroy, "Destroy"},
+        {ParticleSystemStopAction::Callback, "Callback"}};
+    return names;
+}
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 struct MainModule {
@@ -86,6 +101,15 @@ struct EmissionModule {
 };
 
 enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 1, Cone = 4, Box = 5, Circle = 10 };
+inline std::span<const engine::EnumName<ParticleSystemShapeType>> EnumNames(ParticleSystemShapeType) {
+    static constexpr engine::EnumName<ParticleSystemShapeType> names[] = {
+        {ParticleSystemShapeType::Sphere, "Sphere"},
+        {ParticleSystemShapeType::Hemisphere, "Hemisphere"},
+        {ParticleSystemShapeType::Cone, "Cone"},
+        {ParticleSystemShapeType::Box, "Box"},
+        {ParticleSystemShapeType::Circle, "Circle"}};
+    return names;
+}
 
 // Emission shape in the system's space, placed by position / rotation (Euler degrees) / scale.
 // Cones open around +Z; boxes emit along +Z; spheres and circles outwards.
@@ -121,6 +145,11 @@ void SetParticleWorldCollider(ParticleWorldCollider collider);
 const ParticleWorldCollider& GetParticleWorldCollider();
 
 enum class ParticleSystemCollisionType { Planes = 0, World = 1 };
+inline std::span<const engine::EnumName<ParticleSystemCollisionType>> EnumNames(ParticleSystemCollisionType) {
+    static constexpr engine::EnumName<ParticleSystemCollisionType> names[] = {
+        {ParticleSystemCollisionType::Planes, "Planes"}, {ParticleSystemCollisionType::World, "World"}};
+    return names;
+}
 
 // A collision plane: through the transform, facing its up, when set; else point / normal.
 struct ParticleCollisionPlane {
@@ -166,6 +195,11 @@ struct SizeOverLifetimeModule {
 };
 
 enum class ParticleRenderMode { Billboard = 0, Cube = 1 };
+inline std::span<const engine::EnumName<ParticleRenderMode>> EnumNames(ParticleRenderMode) {
+    static constexpr engine::EnumName<ParticleRenderMode> names[] = {
+        {ParticleRenderMode::Billboard, "Billboard"}, {ParticleRenderMode::Cube, "Cube"}};
+    return names;
+}
 
 struct ParticleRenderSettings {
     void Serialize(engine::Archive& ar);

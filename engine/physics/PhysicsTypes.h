@@ -2,6 +2,7 @@
 // Value types of the physics API: force modes, freeze flags, joint motions, limits and drives,
 // and how queries treat triggers.
 #include <limits>
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 class Archive;
@@ -31,6 +32,13 @@ enum RigidbodyConstraints : unsigned {
 };
 
 enum class ConfigurableJointMotion { Locked, Limited, Free };
+inline std::span<const engine::EnumName<ConfigurableJointMotion>> EnumNames(ConfigurableJointMotion) {
+    static constexpr engine::EnumName<ConfigurableJointMotion> names[] = {
+        {ConfigurableJointMotion::Locked, "Locked"},
+        {ConfigurableJointMotion::Limited, "Limited"},
+        {ConfigurableJointMotion::Free, "Free"}};
+    return names;
+}
 
 struct SoftJointLimit {
     void Serialize(engine::Archive& ar);

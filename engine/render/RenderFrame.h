@@ -14,10 +14,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+inline std::span<const engine::EnumName<CameraClearFlags>> EnumNames(CameraClearFlags) {
+    static constexpr engine::EnumName<CameraClearFlags> names[] = {
+        {CameraClearFlags::Skybox, "Skybox"},
+        {CameraClearFlags::SolidColor, "SolidColor"},
+        {CameraClearFlags::Depth, "Depth"},
+        {CameraClearFlags::Nothing, "Nothing"}};
+    return names;
+}
 
 struct RenderView {
     Matrix4x4 view{1.0f};        // world to GL eye space

@@ -12,6 +12,7 @@
 // separate layer ordered by its own sorting order.
 #include <vector>
 
+#include "engine/data/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
@@ -23,6 +24,13 @@ class Archive;
 namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+inline std::span<const engine::EnumName<RenderMode>> EnumNames(RenderMode) {
+    static constexpr engine::EnumName<RenderMode> names[] = {
+        {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+        {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+        {RenderMode::WorldSpace, "WorldSpace"}};
+    return names;
+}
 
 class Canvas : public UIBehaviour {
 public:

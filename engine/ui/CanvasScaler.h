@@ -3,6 +3,7 @@
 // the canvas keeps a reference resolution (1080 x 1920 by default) and scales with the screen,
 // matching its width, its height or a blend of both (in log space, so halving one side and
 // doubling the other cancel out at a match of 0.5).
+#include "engine/data/EnumNames.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
 
@@ -17,7 +18,21 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad() { Apply(); }
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+    friend std::span<const engine::EnumName<ScaleMode>> EnumNames(ScaleMode) {
+        static constexpr engine::EnumName<ScaleMode> names[] = {
+            {ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+            {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+            {ScaleMode::ConstantPhysicalSize, "ConstantPhysicalSize"}};
+        return names;
+    }
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+    friend std::span<const engine::EnumName<ScreenMatchMode>> EnumNames(ScreenMatchMode) {
+        static constexpr engine::EnumName<ScreenMatchMode> names[] = {
+            {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+            {ScreenMatchMode::Expand, "Expand"},
+            {ScreenMatchMode::Shrink, "Shrink"}};
+        return names;
+    }
 
     ScaleMode UiScaleMode() const { return scaleMode_; }
     void SetUiScaleMode(ScaleMode m) {

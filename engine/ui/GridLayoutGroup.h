@@ -2,6 +2,7 @@
 // GridLayoutGroup: places children in cells of one size, filling rows (or columns) from a
 // start corner. The number of columns comes from the constraint: fixed, or as many as fit the
 // group's width (flexible).
+#include "engine/data/EnumNames.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -14,8 +15,27 @@ class GridLayoutGroup : public LayoutGroup {
 public:
     void Serialize(engine::Archive& ar);
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    friend std::span<const engine::EnumName<Corner>> EnumNames(Corner) {
+        static constexpr engine::EnumName<Corner> names[] = {{Corner::UpperLeft, "UpperLeft"},
+                                                             {Corner::UpperRight, "UpperRight"},
+                                                             {Corner::LowerLeft, "LowerLeft"},
+                                                             {Corner::LowerRight, "LowerRight"}};
+        return names;
+    }
     enum class Axis { Horizontal = 0, Vertical = 1 };
+    friend std::span<const engine::EnumName<Axis>> EnumNames(Axis) {
+        static constexpr engine::EnumName<Axis> names[] = {{Axis::Horizontal, "Horizontal"},
+                                                           {Axis::Vertical, "Vertical"}};
+        return names;
+    }
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+    friend std::span<const engine::EnumName<Constraint>> EnumNames(Constraint) {
+        static constexpr engine::EnumName<Constraint> names[] = {
+            {Constraint::Flexible, "Flexible"},
+            {Constraint::FixedColumnCount, "FixedColumnCount"},
+            {Constraint::FixedRowCount, "FixedRowCount"}};
+        return names;
+    }
 
     Corner StartCorner() const { return startCorner_; }
     void SetStartCorner(Corner c) { SetProperty(startCorner_, c); }

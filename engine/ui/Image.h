@@ -5,6 +5,7 @@
 // around the centre (progress bars, timers).
 #include <memory>
 
+#include "engine/data/EnumNames.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
@@ -18,7 +19,18 @@ class Image : public Graphic, public ILayoutElement {
 public:
     void Serialize(engine::Archive& ar);
     enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
+    friend std::span<const engine::EnumName<Type>> EnumNames(Type) {
+        static constexpr engine::EnumName<Type> names[] = {
+            {Type::Simple, "Simple"}, {Type::Sliced, "Sliced"}, {Type::Filled, "Filled"}};
+        return names;
+    }
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+    friend std::span<const engine::EnumName<FillMethod>> EnumNames(FillMethod) {
+        static constexpr engine::EnumName<FillMethod> names[] = {{FillMethod::Horizontal, "Horizontal"},
+                                                                 {FillMethod::Vertical, "Vertical"},
+                                                                 {FillMethod::Radial360, "Radial360"}};
+        return names;
+    }
     // Fill origins per method.
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };

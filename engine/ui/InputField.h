@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -36,7 +37,28 @@ public:
         Pin = 8,
         Custom = 9,
     };
+    friend std::span<const engine::EnumName<ContentType>> EnumNames(ContentType) {
+        static constexpr engine::EnumName<ContentType> names[] = {
+            {ContentType::Standard, "Standard"},
+            {ContentType::Autocorrected, "Autocorrected"},
+            {ContentType::IntegerNumber, "IntegerNumber"},
+            {ContentType::DecimalNumber, "DecimalNumber"},
+            {ContentType::Alphanumeric, "Alphanumeric"},
+            {ContentType::Name, "Name"},
+            {ContentType::EmailAddress, "EmailAddress"},
+            {ContentType::Password, "Password"},
+            {ContentType::Pin, "Pin"},
+            {ContentType::Custom, "Custom"}};
+        return names;
+    }
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+    friend std::span<const engine::EnumName<LineType>> EnumNames(LineType) {
+        static constexpr engine::EnumName<LineType> names[] = {
+            {LineType::SingleLine, "SingleLine"},
+            {LineType::MultiLineSubmit, "MultiLineSubmit"},
+            {LineType::MultiLineNewline, "MultiLineNewline"}};
+        return names;
+    }
 
     Text* TextComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* t);

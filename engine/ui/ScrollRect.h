@@ -9,6 +9,7 @@
 // The drag handlers are virtual so a derived view can, for instance, lock a drag to the pointer
 // that began it; the state they use is protected.
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -37,7 +38,21 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad();
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    friend std::span<const engine::EnumName<MovementType>> EnumNames(MovementType) {
+        static constexpr engine::EnumName<MovementType> names[] = {
+            {MovementType::Unrestricted, "Unrestricted"},
+            {MovementType::Elastic, "Elastic"},
+            {MovementType::Clamped, "Clamped"}};
+        return names;
+    }
     enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
+    friend std::span<const engine::EnumName<ScrollbarVisibility>> EnumNames(ScrollbarVisibility) {
+        static constexpr engine::EnumName<ScrollbarVisibility> names[] = {
+            {ScrollbarVisibility::Permanent, "Permanent"},
+            {ScrollbarVisibility::AutoHide, "AutoHide"},
+            {ScrollbarVisibility::AutoHideAndExpandViewport, "AutoHideAndExpandViewport"}};
+        return names;
+    }
 
     RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* content);

@@ -3,6 +3,7 @@
 // handle's position. Dragging moves the handle; pressing beside it pages towards the pointer.
 // numberOfSteps > 1 snaps the value to that many positions.
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -21,6 +22,13 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad();
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    friend std::span<const engine::EnumName<Direction>> EnumNames(Direction) {
+        static constexpr engine::EnumName<Direction> names[] = {{Direction::LeftToRight, "LeftToRight"},
+                                                                {Direction::RightToLeft, "RightToLeft"},
+                                                                {Direction::BottomToTop, "BottomToTop"},
+                                                                {Direction::TopToBottom, "TopToBottom"}};
+        return names;
+    }
 
     RectTransform* HandleRect() const { return handleRect_.Get(); }
     void SetHandleRect(RectTransform* r);

@@ -238,27 +238,12 @@ void Selectable::ScaleBlock::Serialize(Archive& ar) {
     ar.Field("_duration", duration, d.duration);
 }
 
-namespace {
-bool SameColors(const Selectable::ColorBlock& a, const Selectable::ColorBlock& b) {
-    return a.normalColor == b.normalColor && a.highlightedColor == b.highlightedColor &&
-           a.pressedColor == b.pressedColor && a.selectedColor == b.selectedColor &&
-           a.disabledColor == b.disabledColor && a.colorMultiplier == b.colorMultiplier &&
-           a.fadeDuration == b.fadeDuration;
-}
-bool SameScales(const Selectable::ScaleBlock& a, const Selectable::ScaleBlock& b) {
-    return a.normalScale == b.normalScale && a.highlightedScale == b.highlightedScale &&
-           a.pressedScale == b.pressedScale && a.selectedScale == b.selectedScale &&
-           a.disabledScale == b.disabledScale && a.duration == b.duration;
-}
-}  // namespace
 
 void Selectable::Serialize(Archive& ar) {
     ar.Field("_interactable", interactable_, true);
     ar.Field("_transition", transition_, Transition::ColorTint);
-    if (ar.IsReading() || !SameColors(colors_, ColorBlock{}) || ar.Writer()->writeDefaults)
-        ar.Field("_colors", colors_);
-    if (ar.IsReading() || !SameScales(scales_, ScaleBlock{}) || ar.Writer()->writeDefaults)
-        ar.Field("_scales", scales_);
+    ar.Field("_colors", colors_, ColorBlock{});
+    ar.Field("_scales", scales_, ScaleBlock{});
     ar.Field("_targetGraphic", targetGraphic_);
     ar.Field("_scaleTarget", scaleTarget_);
     if (ar.IsReading()) baseScaleKnown_ = false;

@@ -4,6 +4,7 @@
 // the state through a transition: a colour tint of the target graphic, or a scale of the
 // target transform, both faded in real time. It is interactable only when its own flag and
 // every canvas group above it allow.
+#include "engine/data/EnumNames.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UITypes.h"
@@ -32,10 +33,16 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad();
     enum class Transition { None = 0, ColorTint = 1, Scale = 2 };
+    friend std::span<const engine::EnumName<Transition>> EnumNames(Transition) {
+        static constexpr engine::EnumName<Transition> names[] = {
+            {Transition::None, "None"}, {Transition::ColorTint, "ColorTint"}, {Transition::Scale, "Scale"}};
+        return names;
+    }
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
     struct ColorBlock {
         void Serialize(engine::Archive& ar);
+        bool operator==(const ColorBlock&) const = default;
         Color normalColor{1, 1, 1, 1};
         Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1};
         Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1};
@@ -46,6 +53,7 @@ public:
     };
     struct ScaleBlock {
         void Serialize(engine::Archive& ar);
+        bool operator==(const ScaleBlock&) const = default;
         float normalScale = 1.0f;
         float highlightedScale = 1.0f;
         float pressedScale = 0.95f;

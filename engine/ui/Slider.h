@@ -3,6 +3,7 @@
 // by pressing or dragging along its direction. A filled image as the fill shows the value by
 // its fill amount instead of by stretching.
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad();
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    friend std::span<const engine::EnumName<Direction>> EnumNames(Direction) {
+        static constexpr engine::EnumName<Direction> names[] = {{Direction::LeftToRight, "LeftToRight"},
+                                                                {Direction::RightToLeft, "RightToLeft"},
+                                                                {Direction::BottomToTop, "BottomToTop"},
+                                                                {Direction::TopToBottom, "TopToBottom"}};
+        return names;
+    }
 
     RectTransform* FillRect() const { return fillRect_.Get(); }
     void SetFillRect(RectTransform* r);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/detail/TextGenerator.h"
@@ -28,7 +29,17 @@ enum FontStyles : int {
 };
 
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+inline std::span<const engine::EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrapMode) {
+    static constexpr engine::EnumName<HorizontalWrapMode> names[] = {
+        {HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"}};
+    return names;
+}
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+inline std::span<const engine::EnumName<VerticalWrapMode>> EnumNames(VerticalWrapMode) {
+    static constexpr engine::EnumName<VerticalWrapMode> names[] = {{VerticalWrapMode::Truncate, "Truncate"},
+                                                                   {VerticalWrapMode::Overflow, "Overflow"}};
+    return names;
+}
 
 class Text : public Graphic, public ILayoutElement {
 public:

@@ -3,6 +3,7 @@
 // In a ToggleGroup turning one on turns the others off, and unless the group allows switching
 // off, the last one on stays on.
 #include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ public:
     void Serialize(engine::Archive& ar);
     void OnAfterLoad();
     enum class ToggleTransition { None = 0, Fade = 1 };
+    friend std::span<const engine::EnumName<ToggleTransition>> EnumNames(ToggleTransition) {
+        static constexpr engine::EnumName<ToggleTransition> names[] = {{ToggleTransition::None, "None"},
+                                                                       {ToggleTransition::Fade, "Fade"}};
+        return names;
+    }
 
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }

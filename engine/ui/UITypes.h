@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/MathTypes.h"
 #include "engine/base/Rect.h"
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 class Archive;
@@ -48,6 +49,15 @@ enum class TextAnchor {
     LowerCenter = 7,
     LowerRight = 8,
 };
+inline std::span<const engine::EnumName<TextAnchor>> EnumNames(TextAnchor) {
+    static constexpr engine::EnumName<TextAnchor> names[] = {
+        {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"}};
+    return names;
+}
 
 // 0, 0.5 or 1 along x (left to right) for an anchor.
 inline float HorizontalFraction(TextAnchor a) {

@@ -82,7 +82,7 @@ void RegisterTestAssets() {
         AddBuiltins<Sprite>({{"test:Sprite", a.sprite}});
         AddBuiltins<Font>({{"test:Font", a.font}});
         AddBuiltins<AudioClip>({{"test:Beep", a.clip}});
-        AddBuiltins<AudioMixerGroup>({{"test:Music", a.music}});
+        AddBuiltins<AudioMixer>({{"test:Mixer", a.mixer}});  // its groups are named through it
         AddBuiltins<RuntimeAnimatorController>({{"test:Controller", a.controller}});
         AddBuiltins<TimelineAsset>({{"test:Intro", a.timeline}});
         return true;
