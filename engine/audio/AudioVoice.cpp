@@ -50,7 +50,7 @@ void AudioVoice::SetVolume(float volume) {
 }
 
 void AudioVoice::SetPitch(float pitch) {
-    pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, 3.0f);
+    pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, 4.0f);
     Backend().SetPitch(main_.source, pitch_);
     for (auto& shot : oneShots_)
         Backend().SetPitch(shot.source, pitch_);

@@ -27,7 +27,7 @@ public:
 
     void SetVolume(float volume);  // 0..1
     float Volume() const { return volume_; }
-    void SetPitch(float pitch);  // 0..3; 0 holds the sound in place
+    void SetPitch(float pitch);  // 0..4 (the top of a rising pitch combo); 0 holds the sound in place
     float Pitch() const { return pitch_; }
     void SetLoop(bool loop);
     bool Loop() const { return loop_; }

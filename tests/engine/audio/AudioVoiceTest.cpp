@@ -47,7 +47,7 @@ TEST_F(NullDevice, LoopWrapsAndPitchScalesTheClock) {
     EXPECT_TRUE(voice->IsPlaying());
     EXPECT_NEAR(voice->Time(), 0.1f, 1e-4f);
     voice->SetPitch(9.0f);
-    EXPECT_EQ(voice->Pitch(), 3.0f);
+    EXPECT_EQ(voice->Pitch(), 4.0f);
 }
 
 TEST_F(NullDevice, PauseHoldsTimeUnPauseGoesOnPlayRestarts) {
