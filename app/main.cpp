@@ -17,9 +17,8 @@
 #include "engine/save/DataFolder.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
-#include "game/core/CoreTypes.h"
+#include "game/GameTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
-#include "game/ui/UiTypes.h"
 #include "game/ui/sample/SampleScreens.h"
 
 namespace {
@@ -123,8 +122,7 @@ int main(int argc, char** argv) {
     // them by script.
     engine::devices::AttachAdOverlay(app);
     // The game's first scene (build index 0); its entry point starts loading on its first frame.
-    Quorvin::RegisterCoreTypes();
-    Quorvin::RegisterUiTypes();
+    Quorvin::RegisterGameTypes();
     Quorvin::GuidMapper::Parse();
     if (engine::SceneLoader::SceneCountInBuildSettings() > 0) engine::SceneLoader::LoadScene(0);
     // Until the game brings its own scenes, the stock scene shows that drawing works.

@@ -1,5 +1,7 @@
 #include "game/core/CoreTypes.h"
 
+#include "game/core/analytics/ResourcesTypes.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/core/assetlinks/BuildObjectsLinker.h"
@@ -22,6 +24,7 @@
 #include "game/core/startup/GameInitializeSettings.h"
 #include "game/core/startup/GameManager.h"
 #include "game/core/startup/PrefabGameInitializeEntity.h"
+#include "game/core/states/SceneServicesTypes.h"
 
 namespace Quorvin {
 
@@ -52,6 +55,8 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<ParticleContainer>();
     engine::ComponentRegistry::Register<Effect>();
     engine::ComponentRegistry::Register<CompleteParticles>();
+    RegisterSceneServicesTypes();
+    RegisterResourcesTypes();
 }
 
 }  // namespace Quorvin

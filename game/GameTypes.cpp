@@ -1,0 +1,15 @@
+#include "game/GameTypes.h"
+
+#include "game/core/CoreTypes.h"
+#include "game/levels/LevelsTypes.h"
+#include "game/ui/UiTypes.h"
+
+namespace Quorvin {
+
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterUiTypes();
+    RegisterLevelsTypes();
+}
+
+}  // namespace Quorvin
