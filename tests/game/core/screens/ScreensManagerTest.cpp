@@ -196,6 +196,17 @@ TEST_F(ScreensManagerTest, WhileAHideIsPendingTheLastShowWins) {
     EXPECT_FALSE(m->GetScreen<GameScreen>()->IsActive());
 }
 
+TEST_F(ScreensManagerTest, AScreenDestroyedDuringItsHideDoesNotHoldLaterShows) {
+    ScreensManager* m = Manager();
+    auto* menu = m->ShowScreen<MenuScreen>();
+    menu->SetManualControlHideCallback(true);
+    m->ShowScreen<GameScreen>();
+    engine::Object::DestroyImmediate(menu->GetGameObject());
+    auto* shop = m->ShowScreen<ShopScreen>();
+    EXPECT_TRUE(shop->IsActive());
+    EXPECT_EQ(m->CurrentScreen(), shop);
+}
+
 TEST_F(ScreensManagerTest, ShowingTheCurrentScreenAgainReshowsItAtTheEndOfTheFrame) {
     ScreensManager* m = Manager();
     auto* menu = m->ShowScreen<MenuScreen>();
