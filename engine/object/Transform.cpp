@@ -29,8 +29,13 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position
+    // as the last column (two matrix products fewer on every move of a physics body's parent).
+    Matrix4x4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vector4(localPosition_, 1.0f);
     if (Transform* p = Parent()) {
         world_ = p->LocalToWorldMatrix() * local;
         worldRotation_ = glm::normalize(p->Rotation() * localRotation_);

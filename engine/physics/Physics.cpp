@@ -130,6 +130,30 @@ void Physics::SetDefaultSolverVelocityIterations(int iterations) {
     PhysicsSystem::Get().SetSolverVelocityIterations(iterations);
 }
 
+float Physics::JointAngularLimitErp() {
+    return PhysicsSystem::Get().World().AngularLimitErp();
+}
+void Physics::SetJointAngularLimitErp(float erp) {
+    PhysicsSystem::Get().World().SetAngularLimitErp(erp);
+}
+
+float Physics::LinearSleepThreshold() {
+    return PhysicsSystem::Get().World().LinearSleepThreshold();
+}
+float Physics::AngularSleepThreshold() {
+    return PhysicsSystem::Get().World().AngularSleepThreshold();
+}
+void Physics::SetSleepThresholds(float linear, float angular) {
+    PhysicsSystem::Get().World().SetSleepThresholds(linear, angular);
+}
+
+float Physics::DefaultBoxMargin() {
+    return PhysicsSystem::Get().World().BoxMargin();
+}
+void Physics::SetDefaultBoxMargin(float metres) {
+    PhysicsSystem::Get().World().SetBoxMargin(metres);
+}
+
 bool Physics::QueriesHitTriggers() {
     return PhysicsSystem::Get().QueriesHitTriggers();
 }

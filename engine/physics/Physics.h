@@ -82,10 +82,23 @@ public:
 
     static Vector3 Gravity();
     static void SetGravity(const Vector3& gravity);
+    // Solver passes per step for contacts and joints alike (at least 1, default 6).
     static int DefaultSolverIterations();
     static void SetDefaultSolverIterations(int iterations);
+    // Kept and reported for settings that name it; see PhysicsSystem::SolverVelocityIterations.
     static int DefaultSolverVelocityIterations();
     static void SetDefaultSolverVelocityIterations(int iterations);
+    // Share of a hard angular joint limit's overshoot corrected per step (0..1, default 0.2).
+    static float JointAngularLimitErp();
+    static void SetJointAngularLimitErp(float erp);
+    // Bodies fall asleep after two seconds below both speeds (m/s, rad/s; default 0.1 and 0.1).
+    static float LinearSleepThreshold();
+    static float AngularSleepThreshold();
+    static void SetSleepThresholds(float linear, float angular);
+    // Collision margin of boxes made from now on (metres); negative, the default, gives small
+    // boxes a small margin so their corners stay sharp.
+    static float DefaultBoxMargin();
+    static void SetDefaultBoxMargin(float metres);
     // Whether queries with QueryTriggerInteraction::UseGlobal see triggers (default false).
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);

@@ -48,7 +48,10 @@ public:
 
     bool QueriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
-    // Kept for settings that name it; Bullet's solver has no separate velocity pass.
+    // Velocity iterations map to nothing in Bullet: its sequential-impulse solver runs one loop
+    // of SolverIterations passes, each solving contact and joint velocities with the position
+    // error fed back into them (and penetration pushed out in a split pass of the same count),
+    // so there is no velocity-only pass to count. The value is kept for settings that name it.
     int SolverVelocityIterations() const { return velocityIterations_; }
     void SetSolverVelocityIterations(int n) { velocityIterations_ = n; }
 

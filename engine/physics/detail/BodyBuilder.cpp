@@ -84,6 +84,7 @@ btTransform BuildBody(btDiscreteDynamicsWorld& world, BodyRec& b, const Collisio
         inertia[i] = std::max(inertia[i], btScalar(1e-9));
 
     b.principal = principal;
+    b.principalIsIdentity = principal == btTransform::getIdentity();
     b.localInertia = inertia;
     b.rb->setCollisionShape(shape);
     btTransform com = frame * principal;

@@ -19,6 +19,21 @@ bool Alive(const SlotTable<ColliderRec, ColliderId>& table, ColliderId id) {
     return c && c->desc.enabled;
 }
 
+// Whether any collider on this Bullet object is a trigger or asks for reports. Triggers have
+// objects of their own, so a body's object holds only its solid colliders.
+bool MayReport(const btCollisionObject* object) {
+    if (object->getUserIndex() == kObjectCollider) {
+        const auto* c = static_cast<const ColliderRec*>(object->getUserPointer());
+        return c->desc.isTrigger || c->desc.reportContacts;
+    }
+    if (object->getUserIndex() != kObjectBody) return false;
+    const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
+    if (body->single) return body->single->desc.reportContacts;
+    for (const ColliderRec* c : body->childMap)
+        if (c->desc.reportContacts) return true;
+    return false;
+}
+
 btVector3 VelocityBefore(const ColliderRec& c) {
     return c.body ? c.body->linearBefore : btVector3(0, 0, 0);
 }
@@ -83,7 +98,7 @@ void ContactTracker::AddManifoldPoints(const btPersistentManifold& m) {
         ColliderRec* c1 = ResolveCollider(o1, pt.m_index1);
         if (!c0 || !c1 || c0 == c1) continue;
         bool trigger = c0->desc.isTrigger || c1->desc.isTrigger;
-        // Pairs nobody listens to are not tracked at all (most of a pile of debris).
+        // In a compound body only some colliders may listen.
         if (!trigger && !c0->desc.reportContacts && !c1->desc.reportContacts) continue;
         btScalar distance = pt.getDistance();
         bool touching = trigger ? distance <= 0 : (distance <= contactOffset_ || pt.getAppliedImpulse() > 0);
@@ -129,10 +144,13 @@ void ContactTracker::Update(btDispatcher& dispatcher, const SlotTable<ColliderRe
     triggers_.clear();
     ++stamp_;
 
+    // Pairs nobody listens to (most of a pile of debris) cost one look at each side here and
+    // no work per point.
     int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() > 0) AddManifoldPoints(*m);
+        if (m->getNumContacts() > 0 && (MayReport(m->getBody0()) || MayReport(m->getBody1())))
+            AddManifoldPoints(*m);
     }
 
     ended_.clear();

@@ -16,22 +16,6 @@ bool HasReceiver(const GameObject* go, std::uint32_t hook) {
     return false;
 }
 
-// Calls fn on every component of `go` that takes the hook, as long as `alive()` holds and the
-// component and its object still exist and are active.
-template <typename Alive, typename Fn>
-void Deliver(GameObject* go, std::uint32_t hook, Alive&& alive, Fn&& fn) {
-    std::vector<Ref<Component>> receivers;
-    for (const auto& c : go->Components())
-        if (c->Hooks() & hook) receivers.emplace_back(c.get());
-    Ref<GameObject> guard(go);
-    for (const Ref<Component>& r : receivers) {
-        Component* c = r.Get();
-        if (!c || !guard || !alive()) continue;
-        if (!go->ActiveInHierarchy()) return;
-        fn(c);
-    }
-}
-
 // The collider's object and, when it is another one, its body's object.
 int ReceiversOf(const Collider& c, GameObject* out[2]) {
     out[0] = c.GetGameObject();
@@ -50,6 +34,42 @@ Collider* ColliderOf(const PhysicsWorld& world, ColliderId id) {
 
 }  // namespace
 
+EventDispatch::EventDispatch() = default;
+EventDispatch::~EventDispatch() = default;
+
+template <typename Alive, typename Fn>
+void EventDispatch::Deliver(GameObject* go, std::uint32_t hook, Alive&& alive, Fn&& fn) {
+    Component* only = nullptr;
+    int count = 0;
+    for (const auto& c : go->Components())
+        if ((c->Hooks() & hook) && count++ == 0) only = c.get();
+    if (count == 0) return;
+    if (count == 1) {
+        // Nothing has run since it was found: no guards needed.
+        if (alive() && go->ActiveInHierarchy()) fn(only);
+        return;
+    }
+    const std::size_t begin = receivers_.size();
+    for (const auto& c : go->Components())
+        if (c->Hooks() & hook) receivers_.emplace_back(c.get());
+    const std::size_t end = receivers_.size();
+    Ref<GameObject> guard(go);
+    // By index: a nested delivery may grow the stack (and move it) while this one runs.
+    for (std::size_t i = begin; i < end; ++i) {
+        Component* c = receivers_[i].Get();
+        if (!c || !guard || !alive()) continue;
+        if (!go->ActiveInHierarchy()) break;
+        fn(c);
+    }
+    receivers_.resize(begin);
+}
+
+Collision& EventDispatch::ScratchCollision() {
+    if (static_cast<std::size_t>(depth_) >= collisions_.size())
+        collisions_.push_back(std::make_unique<Collision>());
+    return *collisions_[depth_];
+}
+
 void EventDispatch::Run(PhysicsWorld& world) {
     // Indexed: the lists belong to the world and stay put until its next step.
     for (std::size_t i = 0; i < world.ContactEvents().size(); ++i)
@@ -65,13 +85,15 @@ void EventDispatch::SendContact(PhysicsWorld& world, const ContactEvent& e) {
     Collider* b = ColliderOf(world, e.b);
     if (!a || !b) return;
     Ref<Collider> ra(a), rb(b);
-    SendCollision(world, e, *a, *b, true);
+    SendCollision(world, e, ra, rb, true);
     if (!ra || !rb) return;
-    SendCollision(world, e, *b, *a, false);
+    SendCollision(world, e, rb, ra, false);
 }
 
-void EventDispatch::SendCollision(PhysicsWorld& world, const ContactEvent& e, Collider& self, Collider& other,
-                                  bool selfIsA) {
+void EventDispatch::SendCollision(PhysicsWorld& world, const ContactEvent& e, const Ref<Collider>& rs,
+                                  const Ref<Collider>& ro, bool selfIsA) {
+    Collider& self = *rs;
+    Collider& other = *ro;
     GameObject* receivers[2];
     int count = ReceiversOf(self, receivers);
     bool any = false;
@@ -79,7 +101,7 @@ void EventDispatch::SendCollision(PhysicsWorld& world, const ContactEvent& e, Co
         any |= HasReceiver(receivers[i], kHookCollision);
     if (!any) return;
 
-    Collision c;
+    Collision& c = ScratchCollision();
     c.collider = &other;
     c.rigidbody = other.AttachedRigidbody();
     c.gameObject = other.GetGameObject();
@@ -87,7 +109,7 @@ void EventDispatch::SendCollision(PhysicsWorld& world, const ContactEvent& e, Co
     // Events are told from a's side; b sees everything mirrored.
     c.impulse = selfIsA ? e.impulse : -e.impulse;
     c.relativeVelocity = selfIsA ? -e.relativeVelocity : e.relativeVelocity;
-    c.contacts.reserve(e.pointCount);
+    c.contacts.clear();
     for (std::uint32_t i = 0; i < e.pointCount; ++i) {
         const ContactPointData& p = world.ContactPoints()[e.firstPoint + i];
         c.contacts.push_back(
@@ -97,12 +119,13 @@ void EventDispatch::SendCollision(PhysicsWorld& world, const ContactEvent& e, Co
     if (e.phase == ContactPhase::Enter) hook = &Component::OnCollisionEnter;
     if (e.phase == ContactPhase::Exit) hook = &Component::OnCollisionExit;
 
-    Ref<Collider> rs(&self), ro(&other);
     Ref<GameObject> second(count > 1 ? receivers[1] : nullptr);
     auto alive = [&] { return rs && ro; };
+    ++depth_;
     Deliver(receivers[0], kHookCollision, alive, [&](Component* comp) { (comp->*hook)(c); });
     if (count > 1 && second && alive())
         Deliver(receivers[1], kHookCollision, alive, [&](Component* comp) { (comp->*hook)(c); });
+    --depth_;
 }
 
 void EventDispatch::SendTrigger(PhysicsWorld& world, const TriggerEvent& e) {

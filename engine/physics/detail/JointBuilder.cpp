@@ -180,7 +180,7 @@ void ApplyJointSettings(JointRec& j) {
     j.appliedStep = 0;  // soft limits and caps are re-tuned before the next step
 }
 
-void PrepareJointStep(JointRec& j, float step) {
+void PrepareJointStep(JointRec& j, float step, float angularLimitErp) {
     const JointDesc& d = j.desc;
     btGeneric6DofSpring2Constraint& c = *j.constraint;
     bool hasSoftLimit = false;
@@ -194,7 +194,7 @@ void PrepareJointStep(JointRec& j, float step) {
 
     for (int dof = 0; dof < 6; ++dof) {
         const SoftJointLimitSpring& spring = LimitSpringOf(d, dof);
-        btScalar erp = kHardStopErp, cfm = 0;
+        btScalar erp = dof < 3 ? kHardStopErp : angularLimitErp, cfm = 0;
         if (MotionOf(d, dof) == JointMotion::Limited && spring.spring > 0) {
             // Implicit spring-damper on the limit row: erp = hk / (hk + c), and a mixing term
             // 1 / ((h²k + hc)·A) in Bullet's units, A the row's inverse effective mass.

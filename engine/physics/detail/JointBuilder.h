@@ -17,8 +17,9 @@ std::unique_ptr<btGeneric6DofSpring2Constraint> BuildConstraint(JointRec& joint)
 // Limits, drives and targets from the description (run-time changes).
 void ApplyJointSettings(JointRec& joint);
 
-// Per-step tuning: soft limits for this step size and drive force caps.
-void PrepareJointStep(JointRec& joint, float step);
+// Per-step tuning: soft limits for this step size, the error reduction of hard angular limits
+// and drive force caps.
+void PrepareJointStep(JointRec& joint, float step, float angularLimitErp);
 
 // Force (N) and torque (N·m) the joint exerted on its body during the last step.
 void MeasureJointLoad(const JointRec& joint, float& force, float& torque);

@@ -69,15 +69,16 @@ int PhysicsWorld::SolverIterations() const {
     return world_->getSolverInfo().m_numIterations;
 }
 
-void PhysicsWorld::SetJointSolverIterations(int iterations) {
-    jointIterations_ = std::max(iterations, 1);
-    joints_.ForEachMutable(
-        [&](JointRec& j) { j.constraint->setOverrideNumSolverIterations(jointIterations_); });
+void PhysicsWorld::SetAngularLimitErp(float erp) {
+    if (!std::isfinite(erp)) return;
+    angularLimitErp_ = std::clamp(erp, 0.0f, 1.0f);
+    joints_.ForEachMutable([&](JointRec& j) { j.appliedStep = 0; });  // re-tuned before the next step
 }
 
 void PhysicsWorld::SetSleepThresholds(float linear, float angular) {
     sleepLinear_ = std::max(linear, 0.0f);
     sleepAngular_ = std::max(angular, 0.0f);
+    bodies_.ForEachMutable([&](BodyRec& b) { b.rb->setSleepingThresholds(sleepLinear_, sleepAngular_); });
 }
 
 void PhysicsWorld::SetLayerCollision(int layer1, int layer2, bool collide) {
@@ -141,6 +142,7 @@ void PhysicsWorld::RefreshCollider(ColliderRec& c) {
     world_->removeCollisionObject(c.object.get());
     world_->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
+    world_->updateSingleAabb(c.object.get());
 }
 
 void PhysicsWorld::Flush() {
@@ -199,7 +201,7 @@ void PhysicsWorld::Step(float dt) {
     joints_.ForEachMutable([&](JointRec& j) {
         if (!j.inWorld) return;
         j.feedback = btJointFeedback();  // a sleeping joint is not solved and reads no load
-        PrepareJointStep(j, dt);
+        PrepareJointStep(j, dt, angularLimitErp_);
     });
 
     world_->stepSimulation(dt, 0, dt);
@@ -234,14 +236,19 @@ void PhysicsWorld::JointLoad(JointId id, float& force, float& torque) const {
 }
 
 void PhysicsWorld::AttachJoint(JointRec& j) {
-    j.constraint->setOverrideNumSolverIterations(jointIterations_);
     bool separate = j.connected && !j.desc.enableCollision;
     world_->addConstraint(j.constraint.get(), separate);
     j.inWorld = true;
     j.body->rb->activate(true);
     if (j.connected) j.connected->rb->activate(true);
-    // Contacts between the two bodies made before the joint existed must go.
-    if (separate) RefreshBody(*j.body);
+    // A contact between the two bodies made before the joint existed must go (the filter keeps
+    // the pair from coming back). Only that pair: re-adding the body would re-pair it with
+    // everything and reorder the solver's work.
+    if (separate && j.body->inWorld && j.connected->inWorld) {
+        btBroadphaseProxy* a = j.body->rb->getBroadphaseHandle();
+        btBroadphaseProxy* b = j.connected->rb->getBroadphaseHandle();
+        if (a && b) world_->getPairCache()->removeOverlappingPair(a, b, dispatcher_.get());
+    }
 }
 
 void PhysicsWorld::DetachJoint(JointRec& j) {

@@ -42,14 +42,25 @@ public:
     // ---- settings
     void SetGravity(const glm::vec3& gravity);
     glm::vec3 Gravity() const;
-    void SetSolverIterations(int iterations);  // at least 1
+    // Passes of Bullet's sequential-impulse solver per step, at least 1, for contacts and joints
+    // alike: joints keep no count of their own (Bullet would run its loop for the largest count
+    // any joint asks for).
+    void SetSolverIterations(int iterations);
     int SolverIterations() const;
-    // Joints solve with this many iterations (at least the world's): chains of jointed bodies
-    // need more than contacts to hold their limits against strong drives.
-    void SetJointSolverIterations(int iterations);
-    int JointSolverIterations() const { return jointIterations_; }
+    // Share of a hard angular joint limit's overshoot corrected per step (0..1, default 0.2, the
+    // error reduction Bullet gives a limit); for every joint from the next step on.
+    void SetAngularLimitErp(float erp);
+    float AngularLimitErp() const { return angularLimitErp_; }
     void SetContactOffset(float metres) { tracker_.SetContactOffset(metres); }
-    void SetSleepThresholds(float linear, float angular);  // m/s and rad/s, for bodies made later
+    // A body falls asleep once it has moved slower than both (m/s and rad/s) for two seconds;
+    // applies to every body, also those made before.
+    void SetSleepThresholds(float linear, float angular);
+    float LinearSleepThreshold() const { return sleepLinear_; }
+    float AngularSleepThreshold() const { return sleepAngular_; }
+    // Collision margin of boxes made or reshaped from now on (metres; negative: small boxes keep
+    // a small one, see BuildShape).
+    void SetBoxMargin(float metres) { boxMargin_ = metres; }
+    float BoxMargin() const { return boxMargin_; }
 
     void SetLayerCollision(int layer1, int layer2, bool collide);
     bool LayersCollide(int layer1, int layer2) const { return filter_.LayersCollide(layer1, layer2); }
@@ -202,7 +213,8 @@ private:
     SlotTable<JointRec, JointId> joints_;
     std::vector<BodyId> dirtyBodies_;
     std::vector<JointBreakEvent> breaks_;
-    int jointIterations_ = 20;
+    float angularLimitErp_ = 0.2f;
+    float boxMargin_ = -1.0f;
     int attachedTriggers_ = 0;  // triggers riding on bodies
     bool refreshAll_ = false;
     bool aabbsStale_ = false;  // something moved since Bullet last computed bounds

@@ -37,6 +37,10 @@ void PhysicsWorld::Place(ColliderRec& c) {
     obj->setWorldTransform(t);
     obj->setInterpolationWorldTransform(t);
     world_->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Bullet's first bounds leave out the contact margin its later updates add, and static
+    // objects get no later update here: without it a static collider would pair with bodies
+    // later than Bullet pairs any other object.
+    world_->updateSingleAabb(obj.get());
     c.object = std::move(obj);
     c.inWorld = true;
     if (c.body) ++attachedTriggers_;
@@ -63,7 +67,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc, BodyId bodyId)
     c->desc = desc;
     c->desc.layer = std::clamp(desc.layer, 0, 31);
     c->filter = &filter_;
-    c->shape = BuildShape(desc.shape);
+    c->shape = BuildShape(desc.shape, boxMargin_);
     c->shape->setUserPointer(c);
     if (body) {
         c->body = body;
@@ -105,7 +109,7 @@ void PhysicsWorld::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
     if (!c) return;
     Unplace(*c);
     c->desc.shape = shape;
-    c->shape = BuildShape(shape);
+    c->shape = BuildShape(shape, boxMargin_);
     c->shape->setUserPointer(c);
     Place(*c);
 }

@@ -44,6 +44,7 @@ struct BodyRec {
     std::vector<ColliderRec*> childMap;                  // compound child index -> collider
     ColliderRec* single = nullptr;                       // the one solid collider when no compound is used
     btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in the body frame
+    bool principalIsIdentity = true;                     // the usual case: no work to undo it
     bool customCenterOfMass = false;
     glm::vec3 centerOfMass{0.0f};  // body frame
     unsigned constraints = kFreezeNone;
@@ -59,7 +60,9 @@ struct BodyRec {
     bool queued = false;              // waiting in the world's rebuild list
 
     // The body frame in the world (the centre-of-mass frame moved back by the principal offset).
-    btTransform FrameTransform() const { return rb->getWorldTransform() * principal.inverse(); }
+    btTransform FrameTransform() const {
+        return principalIsIdentity ? rb->getWorldTransform() : rb->getWorldTransform() * principal.inverse();
+    }
 };
 
 struct JointRec {

@@ -31,12 +31,14 @@ float CylinderLength(const ShapeDesc& d) {
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc) {
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc, float boxMargin) {
     std::unique_ptr<btCollisionShape> shape;
     switch (desc.type) {
         case ShapeType::Box: {
             glm::vec3 h = BoxHalf(desc);
-            float margin = std::min(kDefaultMargin, 0.2f * std::min({h.x, h.y, h.z}));
+            float smallest = std::min({h.x, h.y, h.z});
+            float margin = boxMargin < 0 ? std::min(kDefaultMargin, 0.2f * smallest)
+                                         : std::min(boxMargin, 0.9f * smallest);
             // Bullet's box margin lies inside the half extents, so the box keeps its full size.
             auto box = std::make_unique<btBoxShape>(btVector3(h.x, h.y, h.z));
             box->setMargin(margin);

@@ -12,9 +12,11 @@ namespace engine::physics::detail {
 // Sizes below this are raised to it so no shape degenerates.
 constexpr float kMinShapeExtent = 1e-3f;
 
-// A new shape (dimensions sanitised); its collision margin is kept small for small shapes so
-// their corners stay sharp.
-std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc);
+// A new shape (dimensions sanitised). A box's collision margin (the rounding Bullet keeps inside
+// its faces) is `boxMargin` metres, at most 0.9 of its smallest half extent; a negative
+// `boxMargin` keeps it small for small boxes (a fifth of that half extent, at most 0.04) so their
+// corners stay sharp.
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDesc& desc, float boxMargin = -1.0f);
 
 float ShapeVolume(const ShapeDesc& desc);
 

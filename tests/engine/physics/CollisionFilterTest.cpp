@@ -152,3 +152,28 @@ TEST(CollisionFilterTest, JointedBodiesDoNotCollideUnlessAllowed) {
         EXPECT_EQ(contacts > 0, allow);
     }
 }
+
+TEST(CollisionFilterTest, AJointMadeWhileTouchingEndsTheContactAndItsRemovalBringsItBack) {
+    PhysicsWorld w;
+    w.SetGravity({0, 0, 0});
+    BodyAndCollider a = AddBox(w, {0, 0, 0});
+    BodyAndCollider b = AddBox(w, {0.99f, 0, 0});   // overlapping
+    BodyAndCollider c = AddBox(w, {-0.99f, 0, 0});  // a's other neighbour, not jointed
+    auto touching = [&](const BodyAndCollider& x) {
+        for (const ContactEvent& e : w.ContactEvents())
+            if (e.phase != ContactPhase::Exit && SamePair(e.a, e.b, a.collider, x.collider)) return true;
+        return false;
+    };
+    w.Step(kStep);
+    ASSERT_TRUE(touching(b));
+    JointDesc j;
+    j.body = b.body;
+    j.connectedBody = a.body;
+    JointId joint = w.CreateJoint(j);
+    w.Step(kStep);
+    EXPECT_FALSE(touching(b));
+    EXPECT_TRUE(touching(c)) << "only the jointed pair is dropped";
+    w.DestroyJoint(joint);
+    w.Step(kStep);
+    EXPECT_TRUE(touching(b));
+}

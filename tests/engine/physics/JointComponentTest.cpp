@@ -119,3 +119,75 @@ TEST(JointComponentTest, ConfigurableJointDriveFollowsTargetRotation) {
     s.Steps(250);
     EXPECT_NEAR(angle(), 10.0f, 1.5f);
 }
+
+namespace {
+
+// A chain of four links hanging from the world and swinging, away from a stack of four boxes dropping onto
+// the ground; what 40 steps made of them with the given solver iterations, set before the objects are made or
+// after their joints and contacts exist.
+struct IterationRun {
+    std::vector<Vector3> chain, stack;
+    float stretch = 0;  // largest gap seen between a link's anchor and its partner's
+};
+
+IterationRun RunWithIterations(int iterations, bool setFirst) {
+    PhysicsScene s;
+    if (setFirst) Physics::SetDefaultSolverIterations(iterations);
+    s.Ground();
+    std::vector<GameObject*> stack, chain;
+    for (int i = 0; i < 4; ++i)
+        stack.push_back(s.Box("Stack", {-3 + 0.05f * i, 0.6f + 1.1f * i, 0}));
+    GameObject* prev = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* link = s.Box("Link", {3, 5.0f - i, 0}, 0.4f, i == 3 ? 8.0f : 1.0f);
+        auto* j = link->AddComponent<ConfigurableJoint>();
+        j->SetAnchor({0, 0.5f, 0});
+        if (prev) j->SetConnectedBody(prev->GetComponent<Rigidbody>());
+        j->SetXMotion(ConfigurableJointMotion::Locked);
+        j->SetYMotion(ConfigurableJointMotion::Locked);
+        j->SetZMotion(ConfigurableJointMotion::Locked);
+        chain.push_back(link);
+        prev = link;
+    }
+    prev->GetComponent<Rigidbody>()->SetVelocity({0, 0, 6});
+    s.Steps(1);
+    if (!setFirst) Physics::SetDefaultSolverIterations(iterations);
+    IterationRun r;
+    for (int n = 0; n < 40; ++n) {
+        s.Steps(1);
+        for (int i = 1; i < 4; ++i) {
+            Transform* a = chain[i - 1]->GetTransform();
+            Transform* b = chain[i]->GetTransform();
+            float gap = glm::length(a->TransformPoint({0, -0.5f, 0}) - b->TransformPoint({0, 0.5f, 0}));
+            r.stretch = std::max(r.stretch, gap);
+        }
+    }
+    for (GameObject* g : chain)
+        r.chain.push_back(g->GetTransform()->Position());
+    for (GameObject* g : stack)
+        r.stack.push_back(g->GetTransform()->Position());
+    return r;
+}
+
+float LargestMove(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+    float most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        most = std::max(most, glm::length(a[i] - b[i]));
+    return most;
+}
+
+}  // namespace
+
+// One count for everything: joints keep no count of their own.
+TEST(JointComponentTest, SolverIterationsReachJointsAndContactsAlike) {
+    IterationRun few = RunWithIterations(2, true);
+    IterationRun many = RunWithIterations(20, true);
+    EXPECT_GT(LargestMove(few.chain, many.chain), 1e-3f);
+    EXPECT_GT(few.stretch, 2.0f * many.stretch) << "fewer passes leave the joints looser";
+    EXPECT_GT(LargestMove(few.stack, many.stack), 1e-3f);
+
+    IterationRun late = RunWithIterations(2, false);
+    IterationRun lateMany = RunWithIterations(20, false);
+    EXPECT_GT(late.stretch, 2.0f * lateMany.stretch) << "a count set after the joints exist reaches them";
+    EXPECT_GT(LargestMove(late.stack, lateMany.stack), 1e-3f);
+}

@@ -172,6 +172,8 @@ TEST(JointTest, LimitsHoldAndLimitSpringsSoftenThemAtRunTime) {
     JointDesc j = *d.w.GetJointDesc(d.joint);
     j.angularXDrive.positionSpring = 200;
     d.w.SetJointDesc(d.joint, j);
+    // A drive this strong against a hard limit needs more solver passes than the default.
+    d.w.SetSolverIterations(20);
     d.Target(60);
     StepN(d.w, 200);
     EXPECT_NEAR(d.AngleDegrees(), 20.0f, 1.5f) << "the hard limit stops the drive";
@@ -216,4 +218,32 @@ TEST(JointTest, DestroyingABodyTakesItsJointsAlong) {
     EXPECT_FALSE(w.IsValid(joint));
     StepN(w, 10);
     EXPECT_LT(w.BodyPose(b.body).position.y, 5.0f);
+}
+
+// A body turned past its hard limit comes back by about the set share of the overshoot per step.
+TEST(JointTest, AngularLimitErpSetsHowMuchOfAnOvershootAStepTakesBack) {
+    EXPECT_FLOAT_EQ(PhysicsWorld().AngularLimitErp(), 0.2f);
+    float before = 1e9f;
+    for (float erp : {0.1f, 0.5f, 0.9f}) {
+        PhysicsWorld w;
+        w.SetGravity({0, 0, 0});
+        w.SetAngularLimitErp(erp);
+        BodyId body = AddBox(w, {0, 0, 0}).body;
+        w.SetMaxAngularVelocity(body, 100);  // the correction is fast: no cap on it
+        JointDesc j;  // to the world at the body's centre, turning about x only, +-20 degrees
+        j.body = body;
+        j.xMotion = j.yMotion = j.zMotion = JointMotion::Locked;
+        j.angularXMotion = JointMotion::Limited;
+        j.angularYMotion = j.angularZMotion = JointMotion::Locked;
+        j.lowAngularXLimit.limit = -20;
+        j.highAngularXLimit.limit = 20;
+        w.CreateJoint(j);
+        w.SetBodyPose(body, Pose{{0, 0, 0}, glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0))});
+        w.Step(kStep);
+        glm::quat q = w.BodyPose(body).rotation;
+        float angle = glm::degrees(2.0f * std::atan2(q.x, q.w));
+        EXPECT_NEAR(angle, 40.0f - 20.0f * erp, 1.0f) << erp;
+        EXPECT_LT(angle, before) << erp;
+        before = angle;
+    }
 }

@@ -1,4 +1,5 @@
 // Bodies in the physics world: resting, determinism, kinematic switching, forces, limits.
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -246,4 +247,36 @@ TEST(PhysicsWorldTest, KinematicBodyTravelsToItsTargetAndPushes) {
     EXPECT_NEAR(w.BodyPose(pusher.body).position.x, 2.5f, 1e-5f);
     EXPECT_GT(w.BodyPose(ball.body).position.x, 3.0f - 0.05f) << "the ball was pushed ahead";
     EXPECT_GT(w.Velocity(ball.body).x, 0.5f);
+}
+
+TEST(PhysicsWorldTest, SleepThresholdsReachBodiesMadeBefore) {
+    PhysicsWorld w;
+    w.SetGravity({0, 0, 0});
+    BodyId b = AddBox(w, {0, 0, 0}).body;
+    w.SetVelocity(b, {0.3f, 0, 0});
+    StepN(w, 150);
+    EXPECT_FALSE(w.IsSleeping(b)) << "0.3 m/s is above the default threshold";
+    w.SetSleepThresholds(0.8f, 1.0f);
+    EXPECT_EQ(w.LinearSleepThreshold(), 0.8f);
+    StepN(w, 150);
+    EXPECT_TRUE(w.IsSleeping(b)) << "below the new one for more than two seconds";
+}
+
+TEST(PhysicsWorldTest, BoxMarginIsSmallForSmallBoxesUnlessSet) {
+    struct Case {
+        float setting;  // negative: the default
+        float size;
+        float margin;
+    };
+    const Case cases[] = {{-1, 2.0f, 0.04f}, {-1, 0.1f, 0.01f}, {0.04f, 0.1f, 0.04f}, {0.04f, 0.06f, 0.027f}};
+    for (const Case& c : cases) {
+        PhysicsWorld w;
+        w.SetBoxMargin(c.setting);
+        ColliderDesc d;
+        d.shape = BoxShape(glm::vec3(c.size));
+        w.CreateCollider(d);  // static: in the Bullet world at once
+        ASSERT_EQ(w.Bullet().getNumCollisionObjects(), 1);
+        const btCollisionObject* o = w.Bullet().getCollisionObjectArray()[0];
+        EXPECT_NEAR(o->getCollisionShape()->getMargin(), c.margin, 1e-6f) << c.setting << " " << c.size;
+    }
 }

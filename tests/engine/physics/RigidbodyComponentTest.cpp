@@ -207,9 +207,10 @@ TEST(RigidbodyComponentTest, MaximumAngularVelocityHolds) {
 namespace {
 
 // A small jointed, stacked, tumbling scene through the components; the poses after 1,000 steps.
-std::vector<Vector3> RunScene() {
+// Listening puts a contact listener on every body and the ground.
+std::vector<Vector3> RunScene(bool listening = false) {
     PhysicsScene s;
-    s.Ground();
+    GameObject* ground = s.Ground();
     std::vector<GameObject*> objects;
     for (int i = 0; i < 5; ++i)
         objects.push_back(s.Box("Stack", {0.1f * i, 0.5f + 1.02f * i, 0}));
@@ -227,7 +228,16 @@ std::vector<Vector3> RunScene() {
     }
     prev->GetComponent<Rigidbody>()->SetVelocity({0, 0, 4});
     objects[4]->GetComponent<Rigidbody>()->SetAngularVelocity({1, 0, 2});
+    int heard = 0;
+    if (listening) {
+        ground->AddComponent<ContactLog>();
+        for (GameObject* g : objects)
+            g->AddComponent<ContactLog>()->onEnter = [&heard](const Collision&) { ++heard; };
+    }
     s.Steps(1000);
+    if (listening) {
+        EXPECT_GT(heard, 0) << "the listeners heard the run";
+    }
     std::vector<Vector3> poses;
     for (GameObject* g : objects)
         poses.push_back(g->GetTransform()->Position());
@@ -242,4 +252,19 @@ TEST(RigidbodyComponentTest, IdenticalRunsGiveIdenticalPoses) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(Vector3)), 0) << i << ": " << a[i].x << " vs " << b[i].x;
+}
+
+// Contacts that are listened to are reported, never fed back: the same poses bit for bit, run
+// after run, and the same as without listeners.
+TEST(RigidbodyComponentTest, ListenersDoNotChangeTheRun) {
+    std::vector<Vector3> quiet = RunScene(false);
+    std::vector<Vector3> a = RunScene(true);
+    std::vector<Vector3> b = RunScene(true);
+    ASSERT_EQ(a.size(), quiet.size());
+    ASSERT_EQ(b.size(), quiet.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(Vector3)), 0) << i << ": " << a[i].x << " vs " << b[i].x;
+        EXPECT_EQ(std::memcmp(&a[i], &quiet[i], sizeof(Vector3)), 0)
+            << i << ": " << a[i].x << " vs " << quiet[i].x;
+    }
 }
