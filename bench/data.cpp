@@ -120,6 +120,7 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     auto folder = TempFolder("template");
     std::filesystem::create_directories(folder / "Resources");
     std::ofstream(folder / "Resources" / "Big.prefab.json") << BigTemplate().dump();
+    const std::filesystem::path previous = engine::AssetPaths::ProjectFolder();
     engine::AssetPaths::SetProjectFolder(folder);
     engine::Application app;
     auto* prototype = engine::Resources::Load<engine::GameObject>("Big");
@@ -131,7 +132,7 @@ void BM_InstantiateTemplate(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects/s"] = benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate);
-    engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
+    engine::AssetPaths::SetProjectFolder(previous);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
@@ -141,6 +142,7 @@ void BM_InstantiateLiveTree(benchmark::State& state) {
     auto folder = TempFolder("live");
     std::filesystem::create_directories(folder / "Resources");
     std::ofstream(folder / "Resources" / "Big.prefab.json") << BigTemplate().dump();
+    const std::filesystem::path previous = engine::AssetPaths::ProjectFolder();
     engine::AssetPaths::SetProjectFolder(folder);
     engine::Application app;
     engine::GameObject* live = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Big"));
@@ -152,7 +154,7 @@ void BM_InstantiateLiveTree(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects/s"] = benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate);
-    engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
+    engine::AssetPaths::SetProjectFolder(previous);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_InstantiateLiveTree)->Unit(benchmark::kMillisecond);

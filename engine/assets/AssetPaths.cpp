@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/assets/detail/AssetDatabase.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -21,8 +22,21 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 constexpr std::string_view ProjectPrefix = "assets/";
 }  // namespace
 
+const std::filesystem::path& AssetPaths::ProgramAssetsFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec)
+            for (const std::filesystem::path& dir : {exe.parent_path(), exe.parent_path().parent_path()})
+                if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+        Log::Errorf("AssetPaths: no assets folder beside the program ('{}'); using ./assets", exe.string());
+        return std::filesystem::path("assets");
+    }();
+    return folder;
+}
+
 const std::filesystem::path& AssetPaths::ProjectFolder() {
-    if (!Project()) Project() = std::filesystem::path(QB_ASSETS_DIR);
+    if (!Project()) Project() = ProgramAssetsFolder();
     return *Project();
 }
 
@@ -32,7 +46,7 @@ void AssetPaths::SetProjectFolder(std::filesystem::path folder) {
 }
 
 const std::filesystem::path& AssetPaths::RawFilesFolder() {
-    if (!Raw()) Raw() = std::filesystem::path(QB_BUILD_ASSETS_DIR);
+    if (!Raw()) Raw() = ProgramAssetsFolder();
     return *Raw();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Where assets live. The project folder ("assets/" of the source tree) holds data assets,
-// templates, scenes and the scene list; its "Resources" sub-folder is what Resources::Load reads
-// by resource path. The raw-files folder holds files packaged as they are, among them the
-// "guids" map that the build writes. Both are settable (tests point them at temporary folders).
+// Where assets live. The project folder holds data assets, templates, scenes and the scene list;
+// its "Resources" sub-folder is what Resources::Load reads by resource path. The raw-files folder
+// holds files packaged as they are, among them the "guids" map and the fonts that the build
+// writes. Both default to the program's own assets folder: "assets" beside the executable, or
+// beside the folder that holds it (the build puts its programs in app/, tests/ and bench/ next to
+// the assets it copies there), so a copied build runs without the source tree. Both are settable
+// (tests point them at temporary folders).
 //
 // File kinds, by name: "<name>.asset.json" data asset, "<name>.prefab.json" template,
 // "<name>.scene.json" scene; any other file may be an asset through a loader registered with
@@ -22,6 +25,8 @@ public:
     static std::filesystem::path ResourcesFolder() { return ProjectFolder() / "Resources"; }
     static const std::filesystem::path& RawFilesFolder();
     static void SetRawFilesFolder(std::filesystem::path folder);
+    // The program's assets folder, as found beside the executable (see above).
+    static const std::filesystem::path& ProgramAssetsFolder();
     // The packaged GUID map.
     static std::filesystem::path GuidsPath() { return RawFilesFolder() / "guids"; }
 

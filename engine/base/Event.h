@@ -7,14 +7,16 @@
 //    raise is not called by it; a handler removed during a raise is not called afterwards.
 //  - Subscriptions may be bound to an owner; they end when the owner dies.
 //  - RaiseAndClear hands the handler list out before invoking it (one-shot events), so a handler
-//    may subscribe again for the next time.
+//    may subscribe again for the next time; it may also be called from a handler of the event.
 //  - The event may be destroyed by one of its own handlers.
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 
@@ -89,14 +91,16 @@ public:
         deadFlag_ = &dead;
         ++raising_;
         const std::size_t count = slots_.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && i < slots_.size(); ++i) {
             Slot& s = slots_[i];  // deque: stays valid while handlers append
             if (s.removed) continue;
             if (s.bound && s.owner.expired()) {
                 Remove(s);
                 continue;
             }
-            s.fn(args...);
+            // Held for the call: the handler may clear or destroy the event it runs in.
+            std::shared_ptr<Handler> fn = s.fn;
+            (*fn)(args...);
             if (dead) {
                 if (outer) *outer = true;
                 return;  // the event itself is gone
@@ -108,21 +112,30 @@ public:
     }
     void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
 
-    // One-shot raise: subscribers are taken out first, then invoked.
+    // One-shot raise: subscribers are taken out first, then invoked. Inside a raise of the same
+    // event the slots stay in place (the running raise still walks them) and are only marked gone.
     void RaiseAndClear(Args... args) {
         if (slots_.empty()) return;
-        std::deque<Slot> taken;
-        taken.swap(slots_);
-        if (raising_ > 0) dirty_ = true;
-        for (Slot& s : taken) {
-            if (s.removed || (s.bound && s.owner.expired())) continue;
-            s.fn(args...);
+        std::vector<Slot> taken;
+        taken.reserve(slots_.size());
+        for (Slot& s : slots_)
+            if (!s.removed && !(s.bound && s.owner.expired())) taken.push_back(s);
+        if (raising_ > 0) {
+            for (Slot& s : slots_)
+                s.removed = true;
+            dirty_ = true;
+        } else {
+            slots_.clear();
         }
+        // Handlers run from `taken`, so the event may be destroyed or raised again meanwhile.
+        for (Slot& s : taken)
+            if (!(s.bound && s.owner.expired())) (*s.fn)(args...);
     }
 
     void Clear() {
         if (raising_ > 0) {
-            for (auto& s : slots_) s.removed = true;
+            for (auto& s : slots_)
+                s.removed = true;
             dirty_ = true;
         } else {
             slots_.clear();
@@ -144,7 +157,7 @@ public:
 private:
     struct Slot {
         EventToken id;
-        Handler fn;
+        std::shared_ptr<Handler> fn;  // shared, so a running handler outlives its slot
         LifeWeak owner;
         bool bound = false;
         bool removed = false;
@@ -154,7 +167,7 @@ private:
     EventToken Add(Handler fn, const Trackable* owner, detail::MemberKey key) {
         Slot s;
         s.id = detail::NextEventToken();
-        s.fn = std::move(fn);
+        s.fn = std::make_shared<Handler>(std::move(fn));
         if (owner) {
             s.owner = owner->Lifetime();
             s.bound = true;
@@ -166,8 +179,10 @@ private:
 
     bool Remove(Slot& s) {
         s.removed = true;
-        if (raising_ > 0) dirty_ = true;
-        else Compact();
+        if (raising_ > 0)
+            dirty_ = true;
+        else
+            Compact();
         return true;
     }
 

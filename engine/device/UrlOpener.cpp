@@ -8,8 +8,18 @@
 namespace engine {
 namespace {
 
-// Characters a POSIX shell (or a script that passes its argument on carelessly) could act on.
-constexpr std::string_view kShellCharacters = ";|&$`\\<>(){}'\"!*^";
+// The characters of a URL (RFC 3986: unreserved, reserved and '%') apart from '$' and the single
+// quote. The address reaches the opener as one argument, never through a shell, so '&', ';' and
+// the like are harmless; '$' and quotes are refused as well, in case a script passes the address on
+// carelessly.
+bool IsUrlCharacter(char c) {
+    if (std::isalnum(static_cast<unsigned char>(c))) return true;
+    return std::string_view("-._~:/?#[]@!&()*+,;=%").find(c) != std::string_view::npos;
+}
+
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 bool HasPrefixNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -52,12 +62,15 @@ bool UrlOpener::IsAllowed(std::string_view url, std::string* reason) {
         return refuse("only http and https addresses are opened");
     if (url.size() == rest || url[rest] == '/' || url[rest] == '?' || url[rest] == '#')
         return refuse("the address has no host");
-    for (unsigned char c : url) {
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
         if (c < 0x20 || c == 0x7f) return refuse("the address holds a control character");
         if (c == ' ') return refuse("the address holds a space");
         if (c >= 0x80) return refuse("the address holds a non-ASCII byte (percent-encode it)");
-        if (kShellCharacters.find(static_cast<char>(c)) != std::string_view::npos)
-            return refuse(fmt::format("the address holds the shell character '{}'", static_cast<char>(c)));
+        if (!IsUrlCharacter(url[i]))
+            return refuse(fmt::format("the address holds the character '{}'", static_cast<char>(c)));
+        if (c == '%' && (i + 2 >= url.size() || !IsHex(url[i + 1]) || !IsHex(url[i + 2])))
+            return refuse("the address holds a percent sign that starts no %XX escape");
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Opens web and store links in the system's browser. Only http and https addresses are opened,
-// and only when they hold no shell metacharacters, spaces or control characters: the desktop
-// opener (xdg-open) is itself a shell script, so nothing it could expand is let through. The
-// opener is started directly (posix_spawnp, no shell) with the address as its one argument.
+// and only when every character is one a URL may hold (so '&', ';', '(' and the like pass); '$',
+// quotes, backticks, whitespace, control and non-ASCII bytes are refused. The opener (xdg-open)
+// is started directly (posix_spawnp, no shell) with the address as its one argument.
 // Anything else is refused with a log line.
 #include <functional>
 #include <string>

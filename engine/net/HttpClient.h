@@ -26,7 +26,7 @@ struct HttpRequest {
 
 enum class HttpResult {
     Success,          // a 2xx answer, body complete
-    ConnectionError,  // no answer, refused, dropped mid-body, bad address
+    ConnectionError,  // no answer, refused, dropped mid-body (when that can be told), bad address
     ProtocolError,    // an answer that is not 2xx (404, 500...)
     Timeout,
     TooLarge,

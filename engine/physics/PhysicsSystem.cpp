@@ -125,7 +125,7 @@ namespace physics {
 namespace {
 
 // Particle world collisions: a sphere of the particle's radius swept along its move, against the
-// current application's colliders (triggers aside).
+// current application's colliders (triggers aside), at most `maxCollisionShapes` of them.
 bool CollideParticle(const ParticleCollisionQuery& q, ParticleCollisionHit& out) {
     PhysicsSystem* s = PhysicsSystem::Find();
     if (!s) return false;
@@ -134,10 +134,8 @@ bool CollideParticle(const ParticleCollisionQuery& q, ParticleCollisionHit& out)
     if (!(length > 0.0f)) return false;
     detail::RaycastHitData hit;
     auto& w = s->World();
-    bool found =
-        q.radius > 0.0f
-            ? w.SphereCast(q.from, q.radius, move, length, q.layerMask, detail::TriggerQuery::Ignore, hit)
-            : w.Raycast(q.from, move, length, q.layerMask, detail::TriggerQuery::Ignore, hit);
+    const bool found = w.CastNearestShapes(q.from, std::max(0.0f, q.radius), move, length, q.layerMask,
+                                           detail::TriggerQuery::Ignore, q.maxCollisionShapes, hit);
     if (!found) return false;
     auto* collider = static_cast<Collider*>(w.ColliderUser(hit.collider));
     out.point = hit.point;

@@ -3,11 +3,18 @@
 // starts at once. Awaiting a finished task continues at once; awaiting a pending one resumes
 // later from the main loop (frame step 4), never inside the call that finishes it.
 // A TaskCompletionSource makes a task that code completes by hand.
+//
+// A task coroutine is bound to its owner, as a routine is to its host: the owner is the object of
+// a member function coroutine (or a free coroutine's first parameter, taken by reference) when it
+// is a Trackable (any engine Object). Once the owner has died the coroutine never resumes into it:
+// at its next resume its frame is destroyed and the task completes as cancelled (IsCancelled;
+// the result is a default value), so whatever awaits it goes on.
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,27 +24,32 @@
 namespace engine {
 
 namespace detail {
-template <typename T>
-struct TaskState {
+struct TaskStateBase {
     bool done = false;
-    std::optional<T> value;
+    bool cancelled = false;
     std::vector<std::function<void()>> continuations;
     void Finish() {
         done = true;
         auto conts = std::move(continuations);
         continuations.clear();
-        for (auto& c : conts) MainThread::Post(std::move(c));
+        for (auto& c : conts)
+            MainThread::Post(std::move(c));
+    }
+};
+template <typename T>
+struct TaskState : TaskStateBase {
+    std::optional<T> value;
+    void Cancel() {
+        cancelled = true;
+        if constexpr (std::is_default_constructible_v<T>) value.emplace();
+        Finish();
     }
 };
 template <>
-struct TaskState<void> {
-    bool done = false;
-    std::vector<std::function<void()>> continuations;
-    void Finish() {
-        done = true;
-        auto conts = std::move(continuations);
-        continuations.clear();
-        for (auto& c : conts) MainThread::Post(std::move(c));
+struct TaskState<void> : TaskStateBase {
+    void Cancel() {
+        cancelled = true;
+        Finish();
     }
 };
 
@@ -57,18 +69,51 @@ std::function<void()> MakeResumer(std::coroutine_handle<P> h) {
         };
     } else {
         void* address = h.address();
-        return [address] {
-            // The frame may have been freed at shutdown; only resume live ones.
-            if (Scheduler::LiveTaskFrames().count(address)) std::coroutine_handle<>::from_address(address).resume();
-        };
+        const std::uint64_t serial = h.promise().serial;
+        // The frame may have been freed (at shutdown, or dropped with its owner) by then.
+        return [address, serial] { Scheduler::ResumeTask(address, serial); };
     }
 }
 
-struct TaskPromiseBase {
-    TaskPromiseBase() = default;
+struct TaskPromiseBase : TaskFrame {
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() { std::terminate(); }
+
+protected:
+    // The coroutine's parameters: the first one is the owner when it is a Trackable.
+    template <typename First, typename... Rest>
+    void BindOwner(First& first, Rest&...) {
+        if constexpr (std::is_base_of_v<Trackable, std::remove_cv_t<First>>) {
+            owner = static_cast<const Trackable&>(first).Lifetime();
+            hasOwner = true;
+        }
+    }
+    void BindOwner() {}
+};
+
+// The promise of Task<T>: registers its frame and completes its state.
+template <typename Promise, typename State>
+struct TaskPromise : TaskPromiseBase {
+    std::shared_ptr<State> state = std::make_shared<State>();
+    TaskPromise() { Register(); }
+    template <typename... Params>
+    explicit TaskPromise(Params&... params) {
+        BindOwner(params...);
+        Register();
+    }
+    ~TaskPromise() { Scheduler::RemoveTaskFrame(Handle().address()); }
+    std::coroutine_handle<Promise> Handle() {
+        return std::coroutine_handle<Promise>::from_promise(static_cast<Promise&>(*this));
+    }
+    void Drop() override {
+        std::shared_ptr<State> s = state;
+        Handle().destroy();  // frees this promise too
+        s->Cancel();
+    }
+
+private:
+    void Register() { Scheduler::AddTaskFrame(Handle().address(), this); }
 };
 }  // namespace detail
 
@@ -77,11 +122,9 @@ class Task {
 public:
     using State = detail::TaskState<T>;
 
-    struct promise_type : detail::TaskPromiseBase {
-        std::shared_ptr<State> state = std::make_shared<State>();
-        promise_type() { detail::Scheduler::LiveTaskFrames().insert(Handle().address()); }
-        ~promise_type() { detail::Scheduler::LiveTaskFrames().erase(Handle().address()); }
-        std::coroutine_handle<promise_type> Handle() { return std::coroutine_handle<promise_type>::from_promise(*this); }
+    struct promise_type : detail::TaskPromise<promise_type, State> {
+        using detail::TaskPromise<promise_type, State>::TaskPromise;
+        using detail::TaskPromise<promise_type, State>::state;
         Task get_return_object() { return Task(state); }
         template <typename V>
         void return_value(V&& v) {
@@ -95,13 +138,17 @@ public:
 
     bool IsValid() const { return state_ != nullptr; }
     bool IsCompleted() const { return state_ && state_->done; }
+    // Completed because its owner died before it finished.
+    bool IsCancelled() const { return state_ && state_->cancelled; }
     const T& Result() const { return *state_->value; }
 
     // Runs `fn` with the result on the main loop once the task is done (at once if it is).
     void ContinueWith(std::function<void(const T&)> fn) const {
         if (!state_) return;
-        if (state_->done) fn(*state_->value);
-        else state_->continuations.push_back([s = state_, fn = std::move(fn)] { fn(*s->value); });
+        if (state_->done)
+            fn(*state_->value);
+        else
+            state_->continuations.push_back([s = state_, fn = std::move(fn)] { fn(*s->value); });
     }
 
     struct Awaiter {
@@ -131,11 +178,9 @@ class Task<void> {
 public:
     using State = detail::TaskState<void>;
 
-    struct promise_type : detail::TaskPromiseBase {
-        std::shared_ptr<State> state = std::make_shared<State>();
-        promise_type() { detail::Scheduler::LiveTaskFrames().insert(Handle().address()); }
-        ~promise_type() { detail::Scheduler::LiveTaskFrames().erase(Handle().address()); }
-        std::coroutine_handle<promise_type> Handle() { return std::coroutine_handle<promise_type>::from_promise(*this); }
+    struct promise_type : detail::TaskPromise<promise_type, State> {
+        using detail::TaskPromise<promise_type, State>::TaskPromise;
+        using detail::TaskPromise<promise_type, State>::state;
         Task get_return_object() { return Task(state); }
         void return_void() { state->Finish(); }
     };
@@ -145,11 +190,15 @@ public:
 
     bool IsValid() const { return state_ != nullptr; }
     bool IsCompleted() const { return state_ && state_->done; }
+    // Completed because its owner died before it finished.
+    bool IsCancelled() const { return state_ && state_->cancelled; }
 
     void ContinueWith(std::function<void()> fn) const {
         if (!state_) return;
-        if (state_->done) fn();
-        else state_->continuations.push_back(std::move(fn));
+        if (state_->done)
+            fn();
+        else
+            state_->continuations.push_back(std::move(fn));
     }
 
     struct Awaiter {

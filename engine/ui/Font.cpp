@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetPaths.h"
 #include "engine/base/Log.h"
 #include "engine/ui/detail/FontFace.h"
 #include "engine/ui/detail/GlyphAtlas.h"
@@ -35,11 +36,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
 }
 
 std::string Font::AssetPath(const std::string& fileName) {
-#ifdef QB_BUILD_ASSETS_DIR
-    return std::string(QB_BUILD_ASSETS_DIR) + "/fonts/" + fileName;
-#else
-    return "assets/fonts/" + fileName;
-#endif
+    return (AssetPaths::RawFilesFolder() / "fonts" / fileName).string();
 }
 
 std::shared_ptr<Font> Font::Default() {

@@ -11,16 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPaths.h"
+#include "support/TempFolder.h"
 
 namespace test {
 
 class ProjectFolder {
 public:
-    ProjectFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("qb-core-" + std::to_string(::getpid()) + "-" +
-                                                          info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
+    ProjectFolder() : temp_("qb-core"), root_(temp_.Path()) {
         std::filesystem::create_directories(root_ / "assets" / "Resources");
         std::filesystem::create_directories(root_ / "raw");
         engine::AssetPaths::SetProjectFolder(root_ / "assets");
@@ -29,7 +26,6 @@ public:
     ~ProjectFolder() {
         engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
         engine::AssetPaths::SetRawFilesFolder(QB_BUILD_ASSETS_DIR);
-        std::filesystem::remove_all(root_);
     }
     ProjectFolder(const ProjectFolder&) = delete;
     ProjectFolder& operator=(const ProjectFolder&) = delete;
@@ -52,6 +48,7 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
 private:
+    TempFolder temp_;
     std::filesystem::path root_;
 };
 

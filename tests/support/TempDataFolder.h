@@ -10,24 +10,17 @@
 
 #include "engine/save/DataFolder.h"
 #include "engine/save/SaveStore.h"
+#include "support/TempFolder.h"
 
 namespace test {
 
 class TempDataFolder {
 public:
-    TempDataFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() / ("qb-data-" + std::to_string(::getpid()) + "-" +
-                                                          info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+    TempDataFolder() : folder_("qb-data"), path_(folder_.Path()) {
         engine::DataFolder::Set(path_);
         engine::SaveStore::ResetGlobal();
     }
-    ~TempDataFolder() {
-        engine::SaveStore::ResetGlobal();
-        std::filesystem::remove_all(path_);
-    }
+    ~TempDataFolder() { engine::SaveStore::ResetGlobal(); }
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
@@ -35,6 +28,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    TempFolder folder_;
     std::filesystem::path path_;
 };
 

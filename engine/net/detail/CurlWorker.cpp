@@ -94,6 +94,11 @@ void CurlWorker::Finish(Job& job, int code) {
     r.statusCode = status;
     const auto result = static_cast<CURLcode>(code);
     const std::string detail = job.errorBuffer[0] ? job.errorBuffer : curl_easy_strerror(result);
+    // A body cut short is a failure wherever libcurl can tell: a known length not reached and a
+    // chunked body without its last chunk give CURLE_PARTIAL_FILE, a connection reset gives
+    // CURLE_RECV_ERROR. A body of unknown length ends when the server closes the connection, and
+    // an orderly close mid-body looks exactly like its end (also for a compressed body, whose
+    // truncation libcurl does not report): such a body cannot be told from a complete one here.
     if (result == CURLE_OK) {
         r.text = std::move(job.body);
         if (status >= 200 && status < 300) {

@@ -365,6 +365,43 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
                              QueryFilter{layerMask, triggers}, hit);
 }
 
+bool PhysicsWorld::CastNearestShapes(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                     float maxDistance, int layerMask, TriggerQuery triggers, int maxShapes,
+                                     RaycastHitData& hit) {
+    if (maxShapes <= 0) return false;
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length) || !std::isfinite(maxDistance))
+        return false;
+    PrepareForQuery();
+    QueryFilter filter{layerMask, triggers};
+    std::vector<ColliderId> nearest;
+    // More shapes than the limit can only be in reach when the world holds that many.
+    if (static_cast<std::size_t>(maxShapes) < colliders_.Capacity()) {
+        const glm::vec3 along = direction / length * maxDistance;
+        detail::OverlapSphere(*world_, origin + along * 0.5f, maxDistance * 0.5f + radius, filter, nearest);
+        if (nearest.size() > static_cast<std::size_t>(maxShapes)) {
+            auto distance = [&](ColliderId id) {
+                const ColliderRec* c = Collider(id);
+                btVector3 lo, hi;
+                c->shape->getAabb(ColliderTransform(*c), lo, hi);
+                const glm::vec3 closest = glm::clamp(origin, ToGlm(lo), ToGlm(hi));
+                return glm::length(closest - origin);
+            };
+            std::vector<std::pair<float, ColliderId>> byDistance;
+            for (ColliderId id : nearest)
+                byDistance.emplace_back(distance(id), id);
+            std::stable_sort(byDistance.begin(), byDistance.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            nearest.clear();
+            for (int i = 0; i < maxShapes; ++i)
+                nearest.push_back(byDistance[static_cast<std::size_t>(i)].second);
+            filter.only = &nearest;
+        }
+    }
+    return radius > 0.0f ? SphereCastClosest(*world_, origin, radius, direction, maxDistance, filter, hit)
+                         : RaycastClosest(*world_, origin, direction, maxDistance, filter, hit);
+}
+
 void PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask, TriggerQuery triggers,
                                  std::vector<ColliderId>& result) {
     PrepareForQuery();

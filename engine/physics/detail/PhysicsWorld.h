@@ -176,6 +176,11 @@ public:
                     int layerMask, TriggerQuery triggers, RaycastHitData& hit);
     void OverlapSphere(const glm::vec3& center, float radius, int layerMask, TriggerQuery triggers,
                        std::vector<ColliderId>& result);
+    // A sphere cast (a ray cast for radius 0) that considers at most `maxShapes` colliders: of
+    // those the move could touch, the ones nearest the origin. 0 or less considers none.
+    bool CastNearestShapes(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                           float maxDistance, int layerMask, TriggerQuery triggers, int maxShapes,
+                           RaycastHitData& hit);
 
     // Applies pending structural changes now (the step and queries do it themselves).
     void Flush();

@@ -13,6 +13,7 @@ namespace engine::physics::detail {
 bool QueryFilter::Accepts(const ColliderRec& c) const {
     if (!c.desc.enabled) return false;
     if (c.desc.isTrigger && triggers == TriggerQuery::Ignore) return false;
+    if (only && std::find(only->begin(), only->end(), c.id) == only->end()) return false;
     return (static_cast<unsigned>(layerMask) & (1u << (c.desc.layer & 31))) != 0;
 }
 

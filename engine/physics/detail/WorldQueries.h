@@ -12,6 +12,7 @@ namespace engine::physics::detail {
 struct QueryFilter {
     int layerMask = -1;
     TriggerQuery triggers = TriggerQuery::Ignore;
+    const std::vector<ColliderId>* only = nullptr;  // when set, no other collider is accepted
 
     bool Accepts(const ColliderRec& c) const;
     bool AcceptsObject(const btCollisionObject& o) const;

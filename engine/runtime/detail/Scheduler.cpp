@@ -7,7 +7,9 @@
 
 namespace engine::detail {
 
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 std::shared_ptr<RoutineState> Scheduler::CurrentState(const RoutineState* raw) {
     return raw ? const_cast<RoutineState*>(raw)->shared_from_this() : nullptr;
@@ -48,22 +50,33 @@ void Scheduler::Destroy(RoutineState& state) {
     }
 }
 
-void Scheduler::AddWait(WaitSpec wait, std::coroutine_handle<> handle, std::shared_ptr<RoutineState> routine) {
+void Scheduler::AddWait(WaitSpec wait, std::coroutine_handle<> handle,
+                        std::shared_ptr<RoutineState> routine) {
     wait.registeredFrame = app_.GetTime().frameCount;
     Waiter w{std::move(wait), handle, std::move(routine)};
-    if (w.wait.kind == WaitSpec::Kind::EndOfFrame) endOfFrame_.push_back(std::move(w));
-    else waiters_.push_back(std::move(w));
+    if (!w.routine) {
+        auto frame = LiveTaskFrames().find(handle.address());
+        if (frame != LiveTaskFrames().end()) w.taskSerial = frame->second->serial;
+    }
+    if (w.wait.kind == WaitSpec::Kind::EndOfFrame)
+        endOfFrame_.push_back(std::move(w));
+    else
+        waiters_.push_back(std::move(w));
 }
 
 bool Scheduler::Ready(const WaitSpec& wait) const {
     const TimeState& t = app_.GetTime();
     switch (wait.kind) {
-        case WaitSpec::Kind::Frames: return t.frameCount >= wait.frame;
-        case WaitSpec::Kind::GameTime: return t.frameCount > wait.registeredFrame && t.time >= wait.until - 1e-9;
+        case WaitSpec::Kind::Frames:
+            return t.frameCount >= wait.frame;
+        case WaitSpec::Kind::GameTime:
+            return t.frameCount > wait.registeredFrame && t.time >= wait.until - 1e-9;
         case WaitSpec::Kind::RealTime:
             return t.frameCount > wait.registeredFrame && t.realtimeSinceStartup >= wait.until - 1e-9;
-        case WaitSpec::Kind::Until: return t.frameCount > wait.registeredFrame && wait.predicate && wait.predicate();
-        case WaitSpec::Kind::EndOfFrame: return true;
+        case WaitSpec::Kind::Until:
+            return t.frameCount > wait.registeredFrame && wait.predicate && wait.predicate();
+        case WaitSpec::Kind::EndOfFrame:
+            return true;
     }
     return false;
 }
@@ -84,12 +97,22 @@ void Scheduler::Process(std::vector<Waiter>& list, bool endOfFrame) {
             }
             if (s.stack.empty() || s.stack.back() != w.handle) continue;  // stale
         }
+        if (!w.routine) {
+            TaskFrame* frame = FindTaskFrame(w.handle.address(), w.taskSerial);
+            if (!frame) continue;  // freed
+            if (frame->OwnerGone()) {
+                frame->Drop();
+                continue;
+            }
+        }
         if (!endOfFrame && !Ready(w.wait)) {
             keep.push_back(std::move(w));
             continue;
         }
-        if (w.routine) Resume(w.routine);
-        else w.handle.resume();
+        if (w.routine)
+            Resume(w.routine);
+        else
+            ResumeTask(w.handle.address(), w.taskSerial);
     }
     // Waits added while processing went to `list`; the unready ones go before them.
     keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
@@ -103,7 +126,9 @@ void Scheduler::ProcessFrameWaits() {
                     routines_.end());
 }
 
-void Scheduler::ProcessEndOfFrame() { Process(endOfFrame_, true); }
+void Scheduler::ProcessEndOfFrame() {
+    Process(endOfFrame_, true);
+}
 
 void Scheduler::StopAll() {
     auto routines = std::move(routines_);
@@ -119,21 +144,47 @@ void Scheduler::StopAll() {
 }
 
 std::size_t Scheduler::RunningRoutines() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r->done; }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r->done; }));
 }
 
-std::unordered_set<void*>& Scheduler::LiveTaskFrames() {
-    static std::unordered_set<void*> frames;
+std::unordered_map<void*, TaskFrame*>& Scheduler::LiveTaskFrames() {
+    static std::unordered_map<void*, TaskFrame*> frames;
     return frames;
 }
 
 void Scheduler::DestroyLiveTaskFrames() {
     // Destroying one frame may release others (a frame's locals can own tasks); loop until empty.
     while (!LiveTaskFrames().empty()) {
-        void* address = *LiveTaskFrames().begin();
+        void* address = LiveTaskFrames().begin()->first;
         LiveTaskFrames().erase(address);
         std::coroutine_handle<>::from_address(address).destroy();
     }
+}
+
+void Scheduler::AddTaskFrame(void* address, TaskFrame* frame) {
+    static std::uint64_t nextSerial = 0;
+    frame->serial = ++nextSerial;
+    LiveTaskFrames()[address] = frame;
+}
+
+void Scheduler::RemoveTaskFrame(void* address) {
+    LiveTaskFrames().erase(address);
+}
+
+TaskFrame* Scheduler::FindTaskFrame(void* address, std::uint64_t serial) {
+    auto it = LiveTaskFrames().find(address);
+    return it != LiveTaskFrames().end() && it->second->serial == serial ? it->second : nullptr;
+}
+
+void Scheduler::ResumeTask(void* address, std::uint64_t serial) {
+    TaskFrame* frame = FindTaskFrame(address, serial);
+    if (!frame) return;  // freed (at shutdown, or dropped)
+    if (frame->OwnerGone()) {
+        frame->Drop();
+        return;
+    }
+    std::coroutine_handle<>::from_address(address).resume();
 }
 
 Scheduler& CurrentScheduler() {

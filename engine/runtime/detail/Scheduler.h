@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Lifetime.h"
@@ -24,6 +24,20 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stopRequested = false;
     bool done = false;
     std::uint64_t id = 0;
+};
+
+// What the scheduler knows of a live task coroutine frame (the base of its promise).
+struct TaskFrame {
+    LifeWeak owner;
+    bool hasOwner = false;
+    // Unique over the run: a later frame at the same address is not taken for a freed one.
+    std::uint64_t serial = 0;
+    bool OwnerGone() const { return hasOwner && owner.expired(); }
+    // Destroys the frame and completes its task as cancelled.
+    virtual void Drop() = 0;
+
+protected:
+    ~TaskFrame() = default;
 };
 
 struct WaitSpec {
@@ -55,9 +69,17 @@ public:
     std::size_t RunningRoutines() const;
     std::size_t Waiters() const { return waiters_.size(); }
 
-    // Task coroutine frames that are alive, so shutdown can free the ones that never finish.
-    static std::unordered_set<void*>& LiveTaskFrames();
+    // Task coroutine frames that are alive, by frame address, so shutdown can free the ones that
+    // never finish and a resume can tell a freed frame or a dead owner.
+    static std::unordered_map<void*, TaskFrame*>& LiveTaskFrames();
     static void DestroyLiveTaskFrames();
+    // Registers a live task frame (giving it its serial) and forgets it.
+    static void AddTaskFrame(void* address, TaskFrame* frame);
+    static void RemoveTaskFrame(void* address);
+    // The live task frame at `address` with that serial, or nullptr.
+    static TaskFrame* FindTaskFrame(void* address, std::uint64_t serial);
+    // Resumes a suspended task frame if it is still alive; one whose owner died is dropped instead.
+    static void ResumeTask(void* address, std::uint64_t serial);
 
     static std::shared_ptr<RoutineState> CurrentState(const RoutineState* raw);
 
@@ -66,6 +88,7 @@ private:
         WaitSpec wait;
         std::coroutine_handle<> handle;
         std::shared_ptr<RoutineState> routine;
+        std::uint64_t taskSerial = 0;  // task waiters: the frame that waits
     };
     bool Ready(const WaitSpec& wait) const;
     void Destroy(RoutineState& state);

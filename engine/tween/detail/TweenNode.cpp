@@ -264,19 +264,42 @@ void SequenceNode::ApplyAt(double loopPos, int loopIndex, bool fire) {
     curPos_ = pos;
 }
 
+void SequenceNode::CollectTimes(double offset, double from, double to, std::vector<double>& out) const {
+    for (const auto& c : children) {
+        const double start = offset + c->seqStart;
+        for (double t : {start, start + c->FullDuration()})
+            if (t >= from && t < to) out.push_back(t);
+        // The entries of a nested sequence that plays once forward keep their places in time too.
+        if (c->kind == Kind::Sequence && c->loops == 1)
+            static_cast<const SequenceNode&>(*c).CollectTimes(start, from, to, out);
+    }
+}
+
 void SequenceNode::Sweep(double from, double to, bool fire) {
     const unsigned serial = moves;
     if (to >= from) {
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            TweenNode* c = children[i].get();
-            const double cs = c->seqStart;
-            if (to < cs) continue;
-            const double cf = c->FullDuration();
-            const double local = std::min(to - cs, cf);
-            if (c->started && local == c->elapsed && (c->complete || local < cf)) continue;
-            c->MoveTo(local, fire);
-            if (!Alive() || moves != serial) return;
-        }
+        // One step may pass several entries (a long frame, Complete): stop at each start and end
+        // on the way, so their callbacks run in time order, not in the order they were placed.
+        auto sweepTo = [&](double at) {
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                TweenNode* c = children[i].get();
+                const double cs = c->seqStart;
+                if (at < cs) continue;
+                const double cf = c->FullDuration();
+                const double local = std::min(at - cs, cf);
+                if (c->started && local == c->elapsed && (c->complete || local < cf)) continue;
+                c->MoveTo(local, fire);
+                if (!Alive() || moves != serial) return false;
+            }
+            return true;
+        };
+        std::vector<double> stops;
+        if (fire) CollectTimes(0.0, from, to, stops);
+        std::sort(stops.begin(), stops.end());
+        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+        for (double at : stops)
+            if (!sweepTo(at)) return;
+        sweepTo(to);
         return;
     }
     for (std::size_t i = children.size(); i-- > 0;) {

@@ -128,6 +128,8 @@ protected:
 
 private:
     void Sweep(double from, double to, bool fire);
+    // Starts and ends of the entries (nested ones too) in [from, to), timeline placed at `offset`.
+    void CollectTimes(double offset, double from, double to, std::vector<double>& out) const;
     void ResetChildren();
     double LoopEnd(int loopIndex) const;
 

@@ -23,14 +23,13 @@ void AssetLinkBase::LoadAsync(std::function<void()> callback) {
     });
 }
 
+// The task is bound to the link: a link destroyed meanwhile is never resumed into.
 engine::Task<> AssetLinkBase::LoadAsyncTask() {
     if (IsLoaded()) co_return;
-    engine::LifeWeak alive = Lifetime();
     engine::TaskCompletionSource<> loaded;
     LoadAssetAsyncTask(loaded);
     engine::Task<> done = loaded.GetTask();
     co_await done;
-    if (alive.expired()) co_return;
     InvokeLoad();
 }
 

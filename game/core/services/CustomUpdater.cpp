@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "game/core/services/DelayManager.h"
@@ -40,25 +41,33 @@ void CustomUpdater::RemoveFirst(std::vector<Entry>& list, ICustomUpdate* object)
     if (it != list.end()) list.erase(it);
 }
 
+void CustomUpdater::AtEndOfFrame(std::function<void()> change) {
+    if (DelayManager* delays = DelayManager::Instance()) {
+        delays->ExecuteInEndOnFrame(std::move(change), this);
+        return;
+    }
+    // The delay service is gone (destroyed, or no application): nothing would run the change at
+    // the end of the frame, so it is made now.
+    engine::Log::Warning("CustomUpdater: no DelayManager; the registration change is made at once");
+    change();
+}
+
 void CustomUpdater::Register(ICustomUpdate* object) {
     Entry e = MakeEntry(object);
-    DelayManager::Instance()->ExecuteInEndOnFrame([this, e] { _customUpdateObjects.push_back(e); }, this);
+    AtEndOfFrame([this, e] { _customUpdateObjects.push_back(e); });
 }
 
 void CustomUpdater::RegisterUnscaled(ICustomUpdate* object) {
     Entry e = MakeEntry(object);
-    DelayManager::Instance()->ExecuteInEndOnFrame([this, e] { _customUnscaledUpdateObjects.push_back(e); },
-                                                  this);
+    AtEndOfFrame([this, e] { _customUnscaledUpdateObjects.push_back(e); });
 }
 
 void CustomUpdater::Unregister(ICustomUpdate* object) {
-    DelayManager::Instance()->ExecuteInEndOnFrame(
-        [this, object] { RemoveFirst(_customUpdateObjects, object); }, this);
+    AtEndOfFrame([this, object] { RemoveFirst(_customUpdateObjects, object); });
 }
 
 void CustomUpdater::UnregisterUnscaled(ICustomUpdate* object) {
-    DelayManager::Instance()->ExecuteInEndOnFrame(
-        [this, object] { RemoveFirst(_customUnscaledUpdateObjects, object); }, this);
+    AtEndOfFrame([this, object] { RemoveFirst(_customUnscaledUpdateObjects, object); });
 }
 
 void CustomUpdater::Tick(std::vector<Entry>& list, const std::function<float()>& elapsed) {

@@ -2,8 +2,8 @@
 // Per-frame ticking of plain objects: the scaled list from the update relay's frame event with
 // the scaled frame time, the unscaled list once per frame (after the frame's per-frame
 // callbacks) with the real time since its previous pass. Registrations take effect at the end
-// of the frame; lists allow duplicates. An object that is also an engine Trackable (every timer)
-// is dropped once it dies.
+// of the frame (at once when the DelayManager is gone); lists allow duplicates. An object that is also an
+// engine Trackable (every timer) is dropped once it dies.
 #include <functional>
 #include <vector>
 
@@ -37,6 +37,8 @@ private:
         bool Alive() const { return !tracked || !life.expired(); }
     };
     static Entry MakeEntry(ICustomUpdate* object);
+    // Through the DelayManager at the end of the frame; at once when there is none.
+    void AtEndOfFrame(std::function<void()> change);
     static void RemoveFirst(std::vector<Entry>& list, ICustomUpdate* object);
     static void Tick(std::vector<Entry>& list, const std::function<float()>& elapsed);
 

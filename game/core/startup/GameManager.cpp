@@ -22,22 +22,33 @@ engine::Event<>& GameManager::OnStartEvent() {
 void GameManager::Serialize(engine::Archive& ar) {
     GameEntryPointBase<GameManager>::Serialize(ar);
     ar.Field("_gameConfigs", _gameConfigs);
+    _configsBuilt = false;
+}
+
+void GameManager::AddGameConfig(engine::ScriptableObject* config) {
+    _gameConfigs.emplace_back(config);
+    _configsBuilt = false;  // the map is rebuilt at the next lookup
 }
 
 engine::ScriptableObject* GameManager::FindConfig(std::type_index type, std::string_view key) {
     if (!_configsBuilt) {
         _configsBuilt = true;
+        _configsDictionary.clear();
         for (const auto& config : _gameConfigs)
             if (engine::ScriptableObject* asset = config.Get())
                 _configsDictionary[std::type_index(typeid(*asset))].push_back(config);
     }
     auto it = _configsDictionary.find(type);
-    if (it == _configsDictionary.end() || it->second.empty()) return nullptr;
-    const auto& list = it->second;
-    if (list.size() == 1) return list.front().Get();
-    for (const auto& config : list)
-        if (config && config->Name().find(key) != std::string::npos) return config.Get();
-    return list.front().Get();
+    if (it == _configsDictionary.end()) return nullptr;
+    // Destroyed assets are passed over: the key match and the fallback are live ones.
+    engine::ScriptableObject* firstLive = nullptr;
+    for (const auto& config : it->second) {
+        engine::ScriptableObject* asset = config.Get();
+        if (!asset) continue;
+        if (!firstLive) firstLive = asset;
+        if (asset->Name().find(key) != std::string::npos) return asset;
+    }
+    return firstLive;
 }
 
 void GameManager::AddMainSceneLoadingInfo(float time) {

@@ -26,7 +26,7 @@ public:
 
     // The settings asset of exactly type T (a subclass asset does not count), nullptr when none is
     // listed. With several of that type: the first whose name contains `key` (the empty key
-    // matches the first), else the first.
+    // matches the first), else the first. Destroyed assets are passed over.
     template <typename T>
     T* GetConfig(std::string_view key = EmptyKey) {
         return dynamic_cast<T*>(FindConfig(typeid(T), key));
@@ -39,7 +39,7 @@ public:
     // (no instance yet), creates the singleton and starts loading without a callback.
     void Start() override;
 
-    void AddGameConfig(engine::ScriptableObject* config) { _gameConfigs.emplace_back(config); }
+    void AddGameConfig(engine::ScriptableObject* config);
 
 private:
     engine::ScriptableObject* FindConfig(std::type_index type, std::string_view key);

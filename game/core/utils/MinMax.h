@@ -16,8 +16,8 @@ struct MinMaxFloat {
     float RandomValue() const { return engine::Random::Range(Min, Max); }
     float Clamp(float value) const { return value < Min ? Min : (value > Max ? Max : value); }
     float ValueByRatio(float ratio) const { return Min + (Max - Min) * ratio; }
-    // Not defined for an empty range (Min == Max), as a division by zero.
-    float RatioByValue(float value) const { return (value - Min) / (Max - Min); }
+    // 0 for an empty range (Min == Max): there is nothing to divide by.
+    float RatioByValue(float value) const { return Max == Min ? 0.0f : (value - Min) / (Max - Min); }
     bool IsOutside(float value) const { return value < Min || value > Max; }
     bool IsInside(float value) const { return Min < value && value < Max; }
     bool operator==(const MinMaxFloat&) const = default;
@@ -41,8 +41,10 @@ struct MinMaxInt {
         return MathUtils::RoundToInt(static_cast<float>(Max - Min) * ratio + static_cast<float>(Min),
                                      roundType);
     }
-    // The ratio rounded to a whole number (so 0 or 1 inside the range), as a float.
+    // The ratio rounded to a whole number (so 0 or 1 inside the range), as a float; 0 for an
+    // empty range (Min == Max).
     float RatioByValue(int value, ValueRoundType roundType = ValueRoundType::Round) const {
+        if (Max == Min) return 0.0f;
         const float ratio = static_cast<float>(value - Min) / static_cast<float>(Max - Min);
         return static_cast<float>(MathUtils::RoundToInt(ratio, roundType));
     }

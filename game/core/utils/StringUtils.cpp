@@ -1,6 +1,9 @@
 #include "game/core/utils/StringUtils.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 #include "engine/base/Format.h"
 
@@ -52,6 +55,82 @@ std::size_t WordAt(std::string_view s, std::size_t p) {
         ++d;
     return d - p;
 }
+
+// A number as a person reads it: the float's shortest decimal form, at most 7 significant
+// digits, as digits times a power of ten. The numeric formats round halves away from zero on this
+// value, so 1.05 (whose float lies just below) rounds to 1.1.
+struct DecimalValue {
+    bool negative = false;
+    std::string digits;  // significant digits, no leading zeros ("0" for zero)
+    int exponent = 0;    // value = 0.d1d2d3... * 10^exponent
+
+    bool AtLeastThousand() const { return digits != "0" && !negative && exponent > 3; }
+
+    // Rounded half away from zero to `decimals` places, as the nearest double (which the formats
+    // write back as the same digits).
+    double Rounded(int decimals) const {
+        const int keep = exponent + decimals;  // digits before the cut
+        std::string kept;
+        if (keep <= 0) {
+            // Everything is below the cut: 0, or one unit when the first digit cut is 5 or more
+            // (only when it is the first place below the cut).
+            kept = (keep == 0 && digits[0] >= '5') ? "1" : "0";
+        } else {
+            kept = digits.substr(0, std::min<std::size_t>(digits.size(), static_cast<std::size_t>(keep)));
+            kept.append(static_cast<std::size_t>(keep) - kept.size(), '0');
+            if (static_cast<std::size_t>(keep) < digits.size() &&
+                digits[static_cast<std::size_t>(keep)] >= '5') {
+                int i = static_cast<int>(kept.size()) - 1;
+                while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+                    kept[static_cast<std::size_t>(i--)] = '0';
+                if (i < 0)
+                    kept.insert(kept.begin(), '1');
+                else
+                    ++kept[static_cast<std::size_t>(i)];
+            }
+        }
+        const std::string text = (negative ? "-" : "") + kept + "e" + std::to_string(-decimals);
+        double result = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), result);
+        return result;
+    }
+};
+
+DecimalValue ReadAsPerson(float value) {
+    char buffer[64];
+    // Shortest form first; more than 7 significant digits are rounded to 7.
+    std::string text(
+        buffer, std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific).ptr);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    std::size_t significant = 0;
+    for (char c : mantissa)
+        significant += (c >= '0' && c <= '9') ? 1 : 0;
+    if (significant > 7)
+        text.assign(
+            buffer,
+            std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, 6).ptr);
+    DecimalValue d;
+    const std::size_t at = text.find('e');
+    std::string_view m(text.data(), at);
+    if (!m.empty() && m[0] == '-') {
+        d.negative = true;
+        m.remove_prefix(1);
+    }
+    for (char c : m)
+        if (c >= '0' && c <= '9') d.digits += c;
+    int power = 0;
+    std::from_chars(text.data() + at + 1 + (text[at + 1] == '+' ? 1 : 0), text.data() + text.size(), power);
+    d.exponent = power + 1;  // d.ddd e p = 0.dddd e (p + 1)
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits == "0") {
+        d.negative = false;
+        d.exponent = 0;
+    }
+    return d;
+}
+
 }  // namespace
 
 std::string StringUtils::ToSnakeCase(std::string_view text) {
@@ -71,16 +150,21 @@ std::string StringUtils::ToSnakeCase(std::string_view text) {
 }
 
 std::string StringUtils::BigNumberToString(float value, float startValue) {
-    if (value < startValue) return engine::FormatNumber(value, LowDecimalFormat);
+    // Not finite: written as the "en-CA" style writes it in "N0"; dividing would never end.
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-\u221e" : "\u221e";
+    if (value < startValue) return engine::FormatNumber(ReadAsPerson(value).Rounded(0), LowDecimalFormat);
+    DecimalValue decimal = ReadAsPerson(value);
     int k = 0;
-    while (value >= static_cast<float>(BigNumberStep)) {
-        value /= static_cast<float>(BigNumberStep);
+    while (decimal.AtLeastThousand()) {
+        decimal.exponent -= 3;  // divided by 1000, exactly
         ++k;
     }
     // k = 0 happens only with a start value below 1000: the plain form then.
     const std::string_view format = k == 0 ? LowDecimalFormat : (k == 1 ? "N1" : "N2");
+    const int decimals = k == 0 ? 0 : (k == 1 ? 1 : 2);
     const int notation = std::min(k, static_cast<int>(ShortNotations.size()) - 1);
-    return engine::FormatNumber(value, format) +
+    return engine::FormatNumber(decimal.Rounded(decimals), format) +
            std::string(ShortNotations[static_cast<std::size_t>(notation)]);
 }
 

@@ -22,6 +22,8 @@ struct StringUtils {
 
     // Below startValue: the value in "N0" with no suffix. Otherwise divided by 1000 until below
     // 1000 (k times): "N1" for k = 1, "N2" for k >= 2, then ShortNotations[k] (clamped).
+    // Halves round away from zero on the decimal value as read (the float's shortest form, at
+    // most 7 significant digits): 1050 gives "1.1K". Infinity and NaN give "∞", "-∞", "NaN".
     static std::string BigNumberToString(float value, float startValue);
     static std::string BigNumberToString(int value, int startValue);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -12,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/runtime/Application.h"
+#include "support/TempFolder.h"
 
 namespace assettest {
 
@@ -86,10 +88,8 @@ class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTypes();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() / ("qb-assets-" + std::to_string(::getpid()) + "-" +
-                                                         info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root);
+        temp_ = std::make_unique<test::TempFolder>("qb-assets");
+        root = temp_->Path();
         std::filesystem::create_directories(root / "assets" / "Resources");
         std::filesystem::create_directories(root / "raw");
         engine::AssetPaths::SetProjectFolder(root / "assets");
@@ -100,7 +100,7 @@ protected:
     void TearDown() override {
         engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
         engine::AssetPaths::SetRawFilesFolder(QB_BUILD_ASSETS_DIR);
-        std::filesystem::remove_all(root);
+        temp_.reset();
     }
 
     // Writes a file inside the project folder ("Resources/Config/Game.asset.json").
@@ -116,6 +116,9 @@ protected:
 
     std::filesystem::path root;
     engine::Application app;
+
+private:
+    std::unique_ptr<test::TempFolder> temp_;
 };
 
 }  // namespace assettest

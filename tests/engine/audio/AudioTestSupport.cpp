@@ -42,16 +42,7 @@ bool WriteOgg(const std::filesystem::path& path, int frames, int channels, int r
     return Write(path, frames, channels, rate, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
 }
 
-TempDir::TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("qb_audio_" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+TempDir::TempDir() : folder_("qb-audio") {}
 
 engine::detail::BackendSource RecordingBackend::CreateSource() {
     sources[++next_] = Source{};

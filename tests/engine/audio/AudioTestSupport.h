@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/detail/AudioBackend.h"
+#include "support/TempFolder.h"
 
 namespace audiotest {
 
@@ -23,11 +24,10 @@ bool WriteOgg(const std::filesystem::path& path, int frames, int channels, int r
 class TempDir {
 public:
     TempDir();
-    ~TempDir();
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path path_;
+    test::TempFolder folder_;
 };
 
 class RecordingBackend final : public engine::detail::AudioBackend {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using engine::Event;
@@ -82,6 +83,31 @@ TEST(Event, RaiseAndClearHandsTheListOutFirst) {
     e.RaiseAndClear();
     EXPECT_EQ(again, 1);
     EXPECT_FALSE(e.HasSubscribers());
+}
+
+// A one-shot raise from inside a raise of the same event: every handler runs once, the running
+// handler's captures stay alive to its end, and handlers added meanwhile wait for the next raise.
+TEST(Event, RaiseAndClearInsideARaiseOfTheSameEvent) {
+    Event<> e;
+    std::vector<std::string> calls;
+    auto tag = std::make_shared<std::string>("first");
+    e.Subscribe([&calls, &e, tag] {
+        e.RaiseAndClear();
+        calls.push_back(*tag);  // the handler's own captures, after the list was handed out
+        e.Subscribe([&calls] { calls.push_back("later"); });
+    });
+    e.Subscribe([&calls] { calls.push_back("second"); });
+    for (int i = 0; i < 40; ++i)
+        e.Subscribe([] {});
+    tag.reset();
+    e.Raise();
+    // The inner one-shot raise took every handler (the running one included, as the list is handed
+    // out whole), so the outer raise calls no one after it.
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first"}));
+    EXPECT_EQ(e.Count(), 2u);
+    calls.clear();
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"later", "later"}));
 }
 
 TEST(Event, HandlerMayDestroyTheEvent) {

@@ -5,26 +5,23 @@
 #include <fstream>
 
 #include "engine/data/DateTime.h"
+#include "support/TempFolder.h"
 
 namespace {
-std::filesystem::path TempDir() {
-    return std::filesystem::temp_directory_path() / ("qb-jsonfile-" + std::to_string(::getpid()));
-}
-std::filesystem::path TempFile(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(TempDir());
-    auto path = TempDir() / name;
+// A file in the test's own temporary folder, removed with it when the test ends.
+struct TempCleanup {
+    test::TempFolder folder{"qb-jsonfile"};
+};
+std::filesystem::path TempFile(const TempCleanup& temp, const std::string& name, const std::string& text) {
+    auto path = temp.folder / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
-// Removes the temporary folder when a test ends.
-struct TempCleanup {
-    ~TempCleanup() { std::filesystem::remove_all(TempDir()); }
-};
 }  // namespace
 
 TEST(JsonFile, SyntaxErrorNamesFileLineAndColumn) {
     TempCleanup cleanup;
-    auto path = TempFile("broken.asset.json", "{\n  \"_weight\": 1,\n  \"_name\": oops\n}\n");
+    auto path = TempFile(cleanup, "broken.asset.json", "{\n  \"_weight\": 1,\n  \"_name\": oops\n}\n");
     nlohmann::json out;
     std::string error;
     EXPECT_FALSE(engine::JsonFile::Read(path, out, &error));
@@ -41,7 +38,7 @@ TEST(JsonFile, MissingFileIsAnErrorNotAnException) {
 
 TEST(JsonFile, WriteThenReadKeepsNonAsciiText) {
     TempCleanup cleanup;
-    auto path = TempFile("Сurrencies.json", "");
+    auto path = TempFile(cleanup, "Сurrencies.json", "");
     ASSERT_TRUE(engine::JsonFile::Write(path, {{"name", "Сurrencies 日本"}}));
     nlohmann::json out;
     ASSERT_TRUE(engine::JsonFile::Read(path, out));

@@ -19,6 +19,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(ShowHideDemo, PanelShowsWithABurstAndHidesAgainAtTimeScaleZero) {
     app.RunFrames(10);  // let the sparks spread
     const Image shown = Capture();
     ASSERT_FALSE(shown.Empty());
-    EXPECT_TRUE(shown.WritePng("demo-show-hide.png"));
+    EXPECT_TRUE(shown.WritePng(test::OutputFile("demo-show-hide.png")));
     EXPECT_TRUE(Near(shown.Pixel(cx, cy), kPanelColor)) << "panel missing at its centre";
     EXPECT_TRUE(Near(shown.Pixel(cx - 70, cy - 40), kPanelColor)) << "panel not at full size";
     EXPECT_TRUE(Near(shown.Pixel(cx, cy - 60), Color::black)) << "panel drawn below its rect";

@@ -11,6 +11,7 @@
 #include "engine/device/StoreReview.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/runtime/Application.h"
+#include "support/TempFolder.h"
 
 using engine::HapticImpact;
 
@@ -51,8 +52,8 @@ TEST(Haptics, EveryKindHasItsOwnPattern) {
 }
 
 TEST(SystemInfo, MemoryComesFromMeminfoWithAFallback) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("qb_meminfo_" + std::to_string(std::random_device{}()));
+    const test::TempFolder temp("qb-meminfo");
+    const auto path = temp / "meminfo";
     std::ofstream(path) << "MemFree:         1000 kB\nMemTotal:       16318480 kB\nSwapTotal: 0 kB\n";
     EXPECT_EQ(engine::SystemInfo::ReadSystemMemoryMB(path), 15936);
     std::filesystem::remove(path);

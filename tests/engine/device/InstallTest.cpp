@@ -10,6 +10,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Application.h"
+#include "support/TempFolder.h"
 
 using engine::DeviceOptions;
 
@@ -79,8 +80,7 @@ namespace {
 class InstalledApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir_ =
-            std::filesystem::temp_directory_path() / ("qb_install_" + std::to_string(std::random_device{}()));
+        dataDir_ = temp_.Path() / "data";  // made by the install
         options_ = DeviceOptions::FromArgs({"--headless", "--platform", "ios", "--lang", "ru", "--deeplink",
                                             "double_coins", "--memory-mb", "3000", "--offline", "--data-dir",
                                             dataDir_.string()});
@@ -89,9 +89,8 @@ protected:
         engine::SystemInfo::SetPlatform(engine::BuildPlatform::Android);
         engine::SystemInfo::SetSystemMemorySizeOverride(0);
         engine::Reachability::SetProbe({});
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
+    test::TempFolder temp_{"qb-install"};
     std::filesystem::path dataDir_;
     DeviceOptions options_;
     engine::LogCapture log_;

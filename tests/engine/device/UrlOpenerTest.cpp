@@ -24,17 +24,35 @@ TEST(UrlOpener, PassesAnHttpsAddressAsOneArgumentToTheOpener) {
     RecordingLauncher launcher;
     UrlOpener opener(launcher.Get());
     engine::LogCapture log;
-    const std::string url = "https://store.example.com/apps/details?id=com.example.game&hl=en#top";
-    // '&' is a shell character: the same link with it percent-encoded is accepted.
-    EXPECT_FALSE(opener.OpenURL(url));
-    const std::string encoded = "https://store.example.com/apps/details?id=com.example.game%26hl=en#top";
-    ASSERT_TRUE(opener.OpenURL(encoded));
+    const std::string url = "https://store.example.com/apps/details?id=com.example.game&hl=en&gl=US#top";
+    ASSERT_TRUE(opener.OpenURL(url));
     ASSERT_EQ(launcher.calls.size(), 1u);
-    EXPECT_EQ(launcher.calls[0], (std::vector<std::string>{"xdg-open", encoded}));
-    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{encoded}));
+    EXPECT_EQ(launcher.calls[0], (std::vector<std::string>{"xdg-open", url}));
+    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{url}));
 
     ASSERT_TRUE(opener.OpenURL("HTTP://example.org/~user/page"));
     EXPECT_EQ(launcher.calls.back()[1], "HTTP://example.org/~user/page");
+}
+
+// Every character a URL may hold, apart from '$' and the single quote, is let through.
+TEST(UrlOpener, AcceptsTheCharactersOfAValidUrl) {
+    const char* urls[] = {
+        "https://example.com/a-b.c_d~e",
+        "https://user:pass@example.com:8443/path;params?q=1&r=2+3,4=5#frag",
+        "http://[2001:db8::1]:8080/index.html",
+        "https://example.com/list(1)*!",
+        "https://example.com/caf%C3%A9?x=%2f%26",
+        "https://example.com/?a=/b?c#d/e?f",
+    };
+    RecordingLauncher launcher;
+    UrlOpener opener(launcher.Get());
+    for (const char* url : urls) {
+        SCOPED_TRACE(url);
+        std::string reason;
+        EXPECT_TRUE(UrlOpener::IsAllowed(url, &reason)) << reason;
+        EXPECT_TRUE(opener.OpenURL(url));
+        EXPECT_EQ(launcher.calls.back(), (std::vector<std::string>{"xdg-open", url}));
+    }
 }
 
 TEST(UrlOpener, RefusesOtherSchemesAndShellOrControlCharacters) {
@@ -53,18 +71,26 @@ TEST(UrlOpener, RefusesOtherSchemesAndShellOrControlCharacters) {
         {"", "only http and https"},
         {"https://", "no host"},
         {"https:///etc/passwd", "no host"},
-        {"https://example.com/;rm -rf ~", "shell character ';'"},
-        {"https://example.com/$(id)", "shell character '$'"},
-        {"https://example.com/`id`", "shell character '`'"},
-        {"https://example.com/a|b", "shell character '|'"},
-        {"https://example.com/a>b", "shell character '>'"},
-        {"https://example.com/'q'", "shell character '''"},
-        {"https://example.com/\"q\"", "shell character '\"'"},
-        {"https://example.com/a\\b", "shell character '\\'"},
+        {"https://example.com/;rm -rf ~", "space"},
+        {"https://example.com/a\tb", "control character"},
+        {"https://example.com/$(id)", "character '$'"},
+        {"https://example.com/?a=${HOME}", "character '$'"},
+        {"https://example.com/`id`", "character '`'"},
+        {"https://example.com/a|b", "character '|'"},
+        {"https://example.com/a>b", "character '>'"},
+        {"https://example.com/a<b", "character '<'"},
+        {"https://example.com/'q'", "character '''"},
+        {"https://example.com/\"q\"", "character '\"'"},
+        {"https://example.com/a\\b", "character '\\'"},
+        {"https://example.com/{a}", "character '{'"},
+        {"https://example.com/a^b", "character '^'"},
         {"https://example.com/a b", "space"},
         {"https://example.com/\nrm", "control character"},
         {"https://example.com/\x7f", "control character"},
         {"https://example.com/caf\xc3\xa9", "non-ASCII"},
+        {"https://example.com/100%", "percent sign"},
+        {"https://example.com/%zz", "percent sign"},
+        {"https://example.com/%0", "percent sign"},
     };
     RecordingLauncher launcher;
     UrlOpener opener(launcher.Get());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,6 +34,56 @@ int UnusedPort() {
     ::close(fd);
     return ntohs(addr.sin_port);
 }
+
+// One loopback connection answered with a body of unknown length (ended by closing) that is cut
+// short by a reset. cpp-httplib always ends a connection with an orderly close, so this one answer
+// comes from a plain socket.
+class ResettingServer {
+public:
+    ResettingServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        ::listen(listener_, 1);
+        socklen_t len = sizeof(addr);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~ResettingServer() {
+        thread_.join();
+        ::close(listener_);
+    }
+    int Port() const { return port_; }
+
+private:
+    void Serve() {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (::poll(&waiting, 1, 30000) <= 0) return;
+        const int client = ::accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
+            std::string(100, 'r');
+        ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        linger reset{1, 0};  // closing now sends a reset, not an orderly end
+        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+        ::close(client);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
 
 // A loopback server on an ephemeral port, plus a client whose completions are counted as they
 // are posted so the test can wait for the worker (real I/O) and then run the frame that
@@ -73,13 +124,23 @@ protected:
                 return true;
             });
         });
+        server_.Get("/drop-chunked", [](const httplib::Request&, httplib::Response& res) {
+            // A chunked body that stops before its last chunk.
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset > 0) return false;
+                const std::string part(100, 'c');
+                sink.write(part.data(), part.size());
+                return true;
+            });
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // stop() is ignored until the accept loop runs, so a quick test could leave the server
         // thread blocked for ever in TearDown: wait for the loop to start.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         ASSERT_TRUE(server_.is_running());
     }
 
@@ -163,6 +224,7 @@ TEST_F(LoopbackHttp, FailuresReportWhatWentWrongAndAreLogged) {
         {"/big", 10.0, 1024, HttpResult::TooLarge, 200, "larger than 1024 bytes"},
         {"/big-chunked", 10.0, 1024, HttpResult::TooLarge, 200, "larger than 1024 bytes"},
         {"/drop", 10.0, 4096, HttpResult::ConnectionError, 200, ""},
+        {"/drop-chunked", 10.0, 4096, HttpResult::ConnectionError, 200, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -177,6 +239,17 @@ TEST_F(LoopbackHttp, FailuresReportWhatWentWrongAndAreLogged) {
     // The 404 answer's own text is still handed over.
     engine::LogCapture quiet;
     EXPECT_EQ(Fetch({Url("/missing")}).text, "no such thing");
+}
+
+// A body whose length is unknown ends when the connection closes; a reset before an orderly close
+// is a failure, not a short success. (An orderly close cannot be told from the end of the body.)
+TEST_F(LoopbackHttp, ABodyOfUnknownLengthCutByAResetFails) {
+    ResettingServer resetting;
+    engine::LogCapture log;
+    const auto r = Fetch({"http://127.0.0.1:" + std::to_string(resetting.Port()) + "/"});
+    EXPECT_EQ(r.result, HttpResult::ConnectionError) << engine::ToString(r.result) << ": " << r.error;
+    EXPECT_TRUE(r.text.empty());
+    EXPECT_FALSE(r.error.empty());
 }
 
 TEST_F(LoopbackHttp, AQuickRequestIsNotHeldUpByASlowOne) {

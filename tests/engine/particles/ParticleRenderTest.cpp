@@ -12,6 +12,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "support/TestOutput.h"
 
 using namespace engine;
 
@@ -110,8 +111,8 @@ TEST(ParticleRender, OffscreenPictureOfABurstAndATweenedCube) {
     app.RunFrames(30);  // 0.5 s: shown
     Image shown;
     render.CaptureNextFrame([&](const Image& img) { shown = img; });
-    const auto shot = std::filesystem::temp_directory_path() / "qb_particles_tween.png";
-    render.RequestScreenshot(shot.string());
+    const std::string shot = test::OutputFile("particles-tween.png");
+    render.RequestScreenshot(shot);
     app.Step();
     ASSERT_FALSE(shown.Empty());
     // Cube right of centre, burst left of centre, black between.
@@ -124,7 +125,6 @@ TEST(ParticleRender, OffscreenPictureOfABurstAndATweenedCube) {
     EXPECT_TRUE(Near(shown.Pixel(48, 90), 0, 0, 0));
     EXPECT_TRUE(render.LastScreenshotWritten());
     EXPECT_GT(std::filesystem::file_size(shot), 100u);
-    if (!std::getenv("QB_KEEP_SHOTS")) std::filesystem::remove(shot);
 
     app.RunFrames(40);  // hidden again
     Image hidden;

@@ -129,3 +129,30 @@ TEST(PhysicsFacadeTest, ParticlesCollideWithTheWorld) {
     EXPECT_FALSE(collide(ParticleCollisionQuery{{0, 1, 0}, {0, -1, 0}, 0.1f, 1 << 4, 256}, hit))
         << "masked out";
 }
+
+// The particle hook considers at most `maxCollisionShapes` colliders, the ones nearest the start of
+// the move; shapes beyond the limit are ignored.
+TEST(PhysicsFacadeTest, ParticleCollisionsConsiderAtMostMaxCollisionShapes) {
+    PhysicsScene s;
+    StaticBox("beside", {1.2f, 0.0f, 0.0f}, 0);  // near the start, off the path
+    GameObject* wall = StaticBox("ahead", {0.0f, 0.0f, 3.0f}, 0);
+    const ParticleWorldCollider& collide = GetParticleWorldCollider();
+    ASSERT_TRUE(collide);
+    struct Case {
+        int maxShapes;
+        float radius;
+        bool hits;
+    };
+    const Case cases[] = {{256, 0.1f, true}, {2, 0.1f, true},  {1, 0.1f, false},
+                          {0, 0.1f, false},  {1, 0.0f, false}, {2, 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "max " << c.maxShapes << " radius " << c.radius);
+        ParticleCollisionHit hit;
+        const bool found =
+            collide(ParticleCollisionQuery{{0, 0, 0}, {0, 0, 5}, c.radius, -1, c.maxShapes}, hit);
+        EXPECT_EQ(found, c.hits);
+        if (found) {
+            EXPECT_EQ(hit.collider, wall);
+        }
+    }
+}

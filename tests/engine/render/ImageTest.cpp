@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ TEST(Image, PngRoundTripKeepsBottomRowFirst) {
     Image img(3, 2, {0, 0, 0, 255});
     img.SetPixel(0, 0, {255, 0, 0, 255});  // bottom-left
     img.SetPixel(2, 1, {0, 0, 255, 128});  // top-right
-    const std::string path = (std::filesystem::temp_directory_path() / "qb_image_roundtrip.png").string();
+    const test::TempFolder temp("qb-image");
+    const std::string path = (temp / "roundtrip.png").string();
     ASSERT_TRUE(img.WritePng(path));
     const Image back = Image::LoadFile(path);
     ASSERT_EQ(back.Width(), 3);
@@ -26,7 +28,6 @@ TEST(Image, PngRoundTripKeepsBottomRowFirst) {
     EXPECT_EQ(sprite->rect, Rect(0, 0, 3, 2));
     sprite->rect = Rect(1, 0, 2, 1);
     EXPECT_EQ(sprite->UVRect(), Vector4(1.0f / 3, 0, 1, 0.5f));
-    std::filesystem::remove(path);
 }
 
 TEST(Image, UnreadableFilesLogAndFallBack) {
@@ -40,6 +41,8 @@ TEST(Image, UnreadableFilesLogAndFallBack) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "using a white texture"));
     const unsigned char junk[] = {1, 2, 3, 4};
     EXPECT_TRUE(Image::LoadMemory(junk, sizeof(junk), "junk").Empty());
-    EXPECT_FALSE(Image().WritePng("/tmp/never.png"));
+    const test::TempFolder temp("qb-image");
+    EXPECT_FALSE(Image().WritePng((temp / "never.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(temp / "never.png"));
     EXPECT_EQ(Image(2, 2).Pixel(5, 5), glm::u8vec4(0, 0, 0, 0));  // outside reads as clear
 }

@@ -3,6 +3,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
+#include "support/TempFolder.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +87,8 @@ TEST_F(RenderSystemTest, HeadlessInstallHasNoPictureToSave) {
     EXPECT_NE(app.GetSystem<InputSystem>(), nullptr);
     EXPECT_EQ(Screen::Width(), 540);
     EXPECT_EQ(Screen::Height(), 960);
-    const std::string path = (std::filesystem::temp_directory_path() / "qb_headless_shot.png").string();
-    std::filesystem::remove(path);
+    const test::TempFolder temp("qb-render");
+    const std::string path = (temp / "headless-shot.png").string();
     LogCapture log;
     r.RequestScreenshot(path);
     app.Step();
@@ -111,14 +113,13 @@ TEST_F(RenderSystemTest, OffscreenFrameShowsTheSceneAndScreenshotsIt) {
     EXPECT_LT(img.Pixel(32, 32).g, 60);
     EXPECT_TRUE(IsColour(img.Pixel(0, 0), 128, 128, 128));
 
-    const std::string path = (std::filesystem::temp_directory_path() / "qb_offscreen_shot.png").string();
+    const std::string path = test::OutputFile("offscreen-shot.png");
     r->RequestScreenshot(path);
     app.Step();
     EXPECT_TRUE(r->LastScreenshotWritten());
     const Image back = Image::LoadFile(path);
     EXPECT_EQ(back.Width(), 64);
     EXPECT_GT(back.Pixel(32, 32).r, 150);  // rows come back the same way up
-    std::filesystem::remove(path);
 }
 
 TEST_F(RenderSystemTest, RendererFlagsAndPerRendererMaterialCopies) {

@@ -47,7 +47,8 @@ struct Guarded {
 };
 engine::Routine Forever(bool* localsFreed) {
     Guarded g{localsFreed};
-    while (true) co_await engine::NextFrame{};
+    while (true)
+        co_await engine::NextFrame{};
 }
 }  // namespace
 
@@ -190,7 +191,9 @@ engine::Task<> WaitFramesTask(int* done) {
     co_await engine::WaitFrames{2};
     ++*done;
 }
-engine::Task<> NeverEnds(engine::TaskCompletionSource<> tcs) { co_await tcs.GetTask(); }
+engine::Task<> NeverEnds(engine::TaskCompletionSource<> tcs) {
+    co_await tcs.GetTask();
+}
 engine::Routine AwaitTask(engine::Task<> t, bool* resumed) {
     co_await t;
     *resumed = true;
@@ -220,4 +223,75 @@ TEST(Task, UnfinishedTasksAreFreedWithTheApplication) {
     auto t = NeverEnds(never);
     app.RunFrames(2);
     EXPECT_FALSE(t.IsCompleted());
+}
+
+namespace {
+// A component whose task outlives it unless the task is bound to it.
+class Loader : public engine::MonoBehaviour {
+public:
+    int stage = 0;
+    engine::Task<int> LoadAfter(engine::Task<> signal) {
+        stage = 1;
+        co_await signal;
+        stage = 2;  // writes into the component: must not run once it is gone
+        co_return 7;
+    }
+    engine::Task<> WaitThenMark() {
+        stage = 1;
+        co_await engine::WaitFrames{2};
+        stage = 2;
+    }
+};
+engine::Routine AwaitInt(engine::Task<int> t, int* got, bool* resumed) {
+    *got = co_await t;
+    *resumed = true;
+}
+}  // namespace
+
+// A task coroutine on a component is bound to the component: once it is destroyed, the task never
+// resumes into it and completes as cancelled, so whatever awaits it goes on.
+TEST(Task, MemberTaskOfADestroyedComponentNeverResumesIntoIt) {
+    for (bool frameWait : {false, true}) {
+        Application app;
+        auto* g = GameObject::Create("loader");
+        auto* loader = g->AddComponent<Loader>();
+        engine::TaskCompletionSource<> signal;
+        engine::Task<int> t;
+        engine::Task<> plain;
+        if (frameWait)
+            plain = loader->WaitThenMark();
+        else
+            t = loader->LoadAfter(signal.GetTask());
+        EXPECT_EQ(loader->stage, 1);
+        auto* host = GameObject::Create("host")->AddComponent<Host>();
+        int got = -1;
+        bool resumed = false;
+        if (!frameWait) host->StartCoroutine(AwaitInt(t, &got, &resumed));
+        engine::Object::DestroyImmediate(g);
+        signal.TrySetResult();
+        app.RunFrames(4);
+        if (frameWait) {
+            EXPECT_TRUE(plain.IsCompleted());
+            EXPECT_TRUE(plain.IsCancelled());
+        } else {
+            EXPECT_TRUE(t.IsCompleted());
+            EXPECT_TRUE(t.IsCancelled());
+            EXPECT_EQ(t.Result(), 0);
+            EXPECT_TRUE(resumed);
+            EXPECT_EQ(got, 0);
+        }
+    }
+}
+
+TEST(Task, MemberTaskOfALiveComponentFinishes) {
+    Application app;
+    auto* loader = GameObject::Create("loader")->AddComponent<Loader>();
+    engine::TaskCompletionSource<> signal;
+    auto t = loader->LoadAfter(signal.GetTask());
+    signal.TrySetResult();
+    app.Step();
+    EXPECT_EQ(loader->stage, 2);
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_FALSE(t.IsCancelled());
+    EXPECT_EQ(t.Result(), 7);
 }

@@ -3,20 +3,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
-// A fresh folder per test, removed afterwards.
+#include "support/TempFolder.h"
+
+// A fresh data folder per test, inside a fresh folder of its own (so what lies beside the data
+// folder belongs to the test too), removed afterwards.
 class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("qb-save-" + std::to_string(::getpid()) + "-" +
-                                                           info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder);
+        root_ = std::make_unique<test::TempFolder>("qb-save");
+        folder = *root_ / "data";
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { root_.reset(); }
 
     std::string ReadFile(const std::filesystem::path& p) const {
         std::ifstream in(p, std::ios::binary);
@@ -36,4 +38,7 @@ protected:
     }
 
     std::filesystem::path folder;
+
+private:
+    std::unique_ptr<test::TempFolder> root_;
 };

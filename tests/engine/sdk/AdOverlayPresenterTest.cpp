@@ -15,6 +15,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/sdk/ads/AdOverlayPresenter.h"
 #include "engine/ui/UI.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
         Image picture;
         render->CaptureNextFrame([&](const Image& img) { picture = img; });
         app.Step();
-        EXPECT_TRUE(picture.WritePng(file));
+        EXPECT_TRUE(picture.WritePng(test::OutputFile(file)));
         return picture;
     }
 

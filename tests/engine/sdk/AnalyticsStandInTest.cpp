@@ -7,25 +7,13 @@
 #include "engine/sdk/analytics/AppAnalyticsStandIn.h"
 #include "engine/sdk/analytics/AttributionStandIn.h"
 #include "engine/sdk/analytics/SocialSdkStandIn.h"
+#include "support/TempFolder.h"
 
 using engine::AnalyticsParams;
 using engine::AppAnalyticsStandIn;
 
 namespace {
-class TempFolder {
-public:
-    TempFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("qb_sdk_" + std::to_string(std::random_device{}()))) {}
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test::TempFolder;
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);

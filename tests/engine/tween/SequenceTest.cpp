@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 
 using engine::Application;
@@ -105,6 +106,36 @@ TEST(Sequence, CompletesEntriesInTimeOrderThenItself) {
     EXPECT_EQ(log, (std::vector<std::string>{"seq.start", "A.start", "B.start", "D.start", "B.done", "cb",
                                              "A.done", "C.start", "C.done", "D.done", "seq.done"}));
     EXPECT_FALSE(s.IsActive());
+}
+
+// Entries passed in one update (a long frame, Complete, a Goto to the end) report in the order of
+// their times, whatever the order they were added in; entries at the same time keep that order.
+TEST(Sequence, EntriesPassedInOneUpdateReportInTimeOrder) {
+    enum class Pass { LongFrame, Complete, Goto };
+    for (Pass pass : {Pass::LongFrame, Pass::Complete, Pass::Goto}) {
+        SCOPED_TRACE(static_cast<int>(pass));
+        std::vector<std::string> log;
+        Track a{"A", &log}, b{"B", &log};
+        engine::ApplicationConfig config;
+        config.frameStep = 4.0;
+        Application app(config);
+        engine::Time::SetMaximumDeltaTime(4.0f);
+        Sequence inner = Tweens::CreateSequence();
+        inner.InsertCallback(0.5f, [&] { log.push_back("inner@1.75"); }).AppendInterval(0.25f);
+        Sequence s = Tweens::CreateSequence();
+        s.Append(a.Make(1.0f))
+            .Append(b.Make(1.0f))
+            .Insert(1.25f, inner)
+            .InsertCallback(0.0f, [&] { log.push_back("cb@0"); })
+            .InsertCallback(1.5f, [&] { log.push_back("cb@1.5"); })
+            .InsertCallback(0.5f, [&] { log.push_back("cb@0.5"); })
+            .OnComplete([&] { log.push_back("seq.done"); });
+        if (pass == Pass::LongFrame) app.Step();
+        if (pass == Pass::Complete) s.Complete();
+        if (pass == Pass::Goto) s.Goto(2.0f);
+        EXPECT_EQ(log, (std::vector<std::string>{"A.start", "cb@0", "cb@0.5", "A.done", "B.start", "cb@1.5",
+                                                 "inner@1.75", "B.done", "seq.done"}));
+    }
 }
 
 TEST(Sequence, NestsSequencesAndPrependsIntervals) {

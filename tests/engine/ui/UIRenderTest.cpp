@@ -6,6 +6,7 @@
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/UI.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(UIRender, SampleScreenIsDrawnAndWritten) {
     app.RunFrames(2);
     const Image picture = Capture();
     ASSERT_FALSE(picture.Empty());
-    EXPECT_TRUE(picture.WritePng("ui-sample-screen.png"));
+    EXPECT_TRUE(picture.WritePng(test::OutputFile("ui-sample-screen.png")));
     // The title bar's dark blue fills the top rows.
     EXPECT_TRUE(Near(picture.Pixel(20, 960 - 20), 41, 51, 82, 12));
 }

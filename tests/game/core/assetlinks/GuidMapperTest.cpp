@@ -9,6 +9,7 @@
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/assetlinks/PathUtils.h"
 #include "support/ProjectFolder.h"
+#include "support/TempFolder.h"
 
 using Quorvin::GuidMapper;
 using Quorvin::PathUtils;
@@ -49,8 +50,8 @@ TEST(PathUtils, RemovePathExtension) {
 }
 
 TEST(PathUtils, DirectoriesAreCreatedAndDeletedWithTheirMetaFile) {
-    const auto root = std::filesystem::temp_directory_path() / "qb_pathutils_dir";
-    std::filesystem::remove_all(root);
+    const test::TempFolder temp("qb-pathutils");
+    const auto root = temp / "dir";
     PathUtils::CheckDirectory((root / "a" / "b").string());
     EXPECT_TRUE(std::filesystem::is_directory(root / "a" / "b"));
     std::ofstream(root / "a" / "b" / "f.txt") << "x";

@@ -156,6 +156,18 @@ TEST_F(ResourceAssetLinkTest, DestroyedLinkIgnoresItsPendingLoad) {
     delete link;
     app.RunFrames(3);  // the completion must not touch the freed link
     EXPECT_FALSE(called);
+
+    // The awaited form: the load task never resumes into the freed link and ends as cancelled.
+    link = new ResourceAssetLink(kScreen);
+    int raised = 0;
+    link->OnLoaded.Subscribe([&] { ++raised; });
+    engine::Task<> task = link->LoadAsyncTask();
+    EXPECT_FALSE(task.IsCompleted());
+    delete link;
+    app.RunFrames(3);
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCancelled());
 }
 
 TEST_F(ResourceAssetLinkTest, ReadsItsGuidFromData) {

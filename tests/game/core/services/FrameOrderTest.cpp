@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "game/core/services/CustomUpdater.h"
@@ -51,4 +52,30 @@ TEST(CoreFrameOrder, ServicesRunInTheirPhasesOfTheFrame) {
     CustomUpdater::Instance()->Unregister(&scaled);
     CustomUpdater::Instance()->UnregisterUnscaled(&unscaled);
     app.Step();
+}
+
+// Once the delay service is gone (its object destroyed), registrations no longer wait for the end
+// of the frame: they are made at once, with a warning, instead of dereferencing nothing.
+TEST(CustomUpdater, RegistersAtOnceWhenTheDelayServiceIsGone) {
+    engine::Application app;
+    Log log;
+    Ticker scaled(&log, "scaled tick");
+    CustomUpdater* updater = CustomUpdater::Instance();
+    ASSERT_NE(DelayManager::Instance(), nullptr);
+    engine::Object::DestroyImmediate(DelayManager::Instance()->GetGameObject());
+    ASSERT_EQ(DelayManager::Instance(), nullptr);
+    engine::LogCapture warnings;
+    updater->Register(&scaled);
+    updater->RegisterUnscaled(&scaled);
+    EXPECT_EQ(updater->ScaledCount(), 1u);
+    EXPECT_EQ(updater->UnscaledCount(), 1u);
+    EXPECT_TRUE(warnings.Contains(engine::LogLevel::Warning, "CustomUpdater"));
+    app.Step();
+    EXPECT_EQ(log, (Log{"scaled tick"}));
+    updater->Unregister(&scaled);
+    updater->UnregisterUnscaled(&scaled);
+    EXPECT_EQ(updater->ScaledCount(), 0u);
+    EXPECT_EQ(updater->UnscaledCount(), 0u);
+    app.Step();
+    EXPECT_EQ(log, (Log{"scaled tick"}));
 }

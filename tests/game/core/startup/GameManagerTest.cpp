@@ -61,6 +61,30 @@ TEST(GameManager, GetConfigByExactTypeAndNameContainingTheKey) {
     EXPECT_EQ(manager->GetConfig<ScriptableObject>(), nullptr);
 }
 
+TEST(GameManager, GetConfigSeesConfigsAddedLaterAndSkipsDestroyedOnes) {
+    engine::Application app;
+    auto* music = MakeAsset<AudioConfig>("MusicAudioConfig");
+    GameManager* manager = PlaceGameManager({music});
+    EXPECT_EQ(manager->GetConfig<AudioConfig>(), music);
+    EXPECT_EQ(manager->GetConfig<LocationsSettings>(), nullptr);
+
+    // Added after the first lookup: found.
+    auto* locations = MakeAsset<LocationsSettings>("Locations");
+    auto* sounds = MakeAsset<AudioConfig>("SoundsAudioConfig");
+    manager->AddGameConfig(locations);
+    manager->AddGameConfig(sounds);
+    EXPECT_EQ(manager->GetConfig<LocationsSettings>(), locations);
+    EXPECT_EQ(manager->GetConfig<AudioConfig>("Sounds"), sounds);
+
+    // The first of the type destroyed: the fallback is the first live one.
+    engine::Object::DestroyImmediate(music);
+    for (std::string_view key :
+         {GameManager::EmptyKey, std::string_view("Music"), std::string_view("Nothing")})
+        EXPECT_EQ(manager->GetConfig<AudioConfig>(key), sounds) << key;
+    engine::Object::DestroyImmediate(sounds);
+    EXPECT_EQ(manager->GetConfig<AudioConfig>(), nullptr);
+}
+
 TEST(GameManager, OpenedWithoutALoadingSceneItStartsItsOwnLoading) {
     engine::Application app;
     engine::LogCapture log;

@@ -250,6 +250,25 @@ TEST_F(StartupTest, TimingLogListsEveryStepUnderTheTotal) {
     EXPECT_FALSE(quiet.Contains("Game Loaded"));
 }
 
+// The total counts from the start of loading (plus the offset), not from the start of the program.
+TEST_F(StartupTest, TimingLogTotalCountsFromTheStartOfLoading) {
+    app.RunFrames(90);  // 1.5 s pass before loading starts
+    auto* step = MakeStep<DummyGameInitializeEntity>("Dummy");
+    step->SetDummyDelay(250);
+    TestEntryPoint* entry = MakeEntryPoint({step});
+    entry->LoadingTimeOffset = 2.0f;
+    Start(entry);
+    for (int i = 0; i < 60 && loadedEvents == 0; ++i)
+        app.Step();
+    ASSERT_EQ(loadedEvents, 1);
+    const std::string prefix = "Game Loaded. Time:";
+    const std::string text = entry->LoadingData();
+    ASSERT_EQ(text.substr(0, prefix.size()), prefix) << text;
+    const float total = std::stof(text.substr(prefix.size()));
+    EXPECT_GE(total, 2.25f - 1e-3f) << text;
+    EXPECT_LE(total, 2.25f + 2.0f / 60.0f) << text;
+}
+
 TEST_F(StartupTest, LoadingDataAppendsLinesOrInsertsAtAnIndex) {
     TestEntryPoint* entry = MakeEntryPoint({});
     entry->AddLoadingData("one");

@@ -19,6 +19,7 @@
 #include "game/core/time/RigidbodyTimeScaleHandler.h"
 #include "game/core/time/SessionManager.h"
 #include "game/core/time/TimeManager.h"
+#include "support/TempFolder.h"
 
 using engine::Application;
 using engine::GameObject;
@@ -192,8 +193,8 @@ TEST_F(TimeFixture, FrozenBodiesGetTheirOwnKinematicFlagBack) {
 }
 
 TEST(SessionManager, InGameTimeGrowsOnReadsAndPausesAndSurvivesARestart) {
-    const auto folder = std::filesystem::temp_directory_path() / ("qb-session-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const test::TempFolder temp("qb-session");
+    const auto folder = temp.Path();
     engine::DataFolder::Set(folder);
     engine::SaveStore::ResetGlobal();
     float firstRun = 0.0f;
@@ -218,5 +219,4 @@ TEST(SessionManager, InGameTimeGrowsOnReadsAndPausesAndSurvivesARestart) {
         EXPECT_NEAR(Quorvin::SessionManager::Instance()->IngameTimeSeconds(), firstRun + 0.5f, 0.05f);
     }
     engine::SaveStore::ResetGlobal();
-    std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "support/ForeignLocale.h"
@@ -41,13 +42,35 @@ TEST(StringUtils, BigNumberToString) {
         float start;
         const char* expected;
     } cases[] = {
-        {999, 1000, "999"},       {1500, 1000, "1.5K"},
-        {1234567, 1000, "1.23M"}, {12345, 1000, "12.3K"},
+        {999, 1000, "999"},
+        {1500, 1000, "1.5K"},
+        {1234567, 1000, "1.23M"},
+        {12345, 1000, "12.3K"},
         {1250, 1000, "1.3K"},  // halves away from zero
-        {9999, 10000, "9,999"},   {10000, 10000, "10.0K"},
-        {999.6f, 1000, "1,000"},  {2.5e9f, 1000, "2.50B"},
+        {9999, 10000, "9,999"},
+        {10000, 10000, "10.0K"},
+        {999.6f, 1000, "1,000"},
+        {2.5e9f, 1000, "2.50B"},
         {1e30f, 1000, "1.00G"},  // ten divisions; the suffix table clamps at "G"
-        {-5000, 1000, "-5,000"},  {5, 0, "5"},
+        {-5000, 1000, "-5,000"},
+        {5, 0, "5"},
+        // Halves are judged on the decimal value a person reads, not on the float's binary value.
+        {1050, 1000, "1.1K"},
+        {1150, 1000, "1.2K"},
+        {2050, 1000, "2.1K"},
+        {1005000, 1000, "1.01M"},
+        {1235000, 1000, "1.24M"},
+        {1049, 1000, "1.0K"},
+        {999950, 1000, "1,000.0K"},   // the carry keeps the suffix, as dividing first does
+        {1004999.9f, 1000, "1.01M"},  // read to 7 significant digits: 1,005,000
+        {2.5f, 0, "3"},
+        {0.5f, 0, "1"},
+        {1.25e10f, 1000, "12.50B"},
+        // Values that are not finite are written as they are, without dividing.
+        {std::numeric_limits<float>::infinity(), 1000, "\u221e"},
+        {-std::numeric_limits<float>::infinity(), 1000, "-\u221e"},
+        {-std::numeric_limits<float>::infinity(), -1e30f, "-\u221e"},
+        {std::numeric_limits<float>::quiet_NaN(), 1000, "NaN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringUtils::BigNumberToString(c.value, c.start), c.expected)

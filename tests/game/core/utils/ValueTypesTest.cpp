@@ -57,6 +57,20 @@ TEST(MinMaxInt, RandomCoversBothEndsAndRatiosRound) {
     EXPECT_EQ(tens.RatioByValue(1, ValueRoundType::RoundUp), 1.0f);
 }
 
+// An empty range (Min == Max) has no ratio to divide out: 0 for any value, never NaN or infinity.
+TEST(MinMax, RatioOfAnEmptyRangeIsZero) {
+    for (float v : {-3.0f, 2.0f, 2.5f, 7.0f}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ((MinMaxFloat{2.0f, 2.0f}.RatioByValue(v)), 0.0f);
+        EXPECT_EQ((MinMaxFloat{0.0f, 0.0f}.RatioByValue(v)), 0.0f);
+    }
+    for (ValueRoundType round : {ValueRoundType::Round, ValueRoundType::RoundUp, ValueRoundType::RoundDown})
+        for (int v : {-3, 1, 2, 7}) {
+            SCOPED_TRACE(v);
+            EXPECT_EQ(MinMaxInt::One.RatioByValue(v, round), 0.0f);
+        }
+}
+
 TEST(GameObjectsSwitcher, RemembersTheLastStateUnlessForced) {
     engine::Application app;
     GameObjectsSwitcher s;

@@ -1,0 +1,25 @@
+# Run as a script: cmake -DSRC=<source assets> -DDST=<build assets> -DLIST=<file list> -P MirrorAssets.cmake
+# Copies the listed asset files (paths relative to SRC) into DST when they differ, and removes
+# files from the copied folders that are no longer listed, so the build's assets folder holds
+# exactly the project's assets (beside what the build itself writes there: guids, fonts).
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
+file(STRINGS ${LIST} _files)
+set(_top "")
+foreach(_f ${_files})
+  get_filename_component(_dir ${DST}/${_f} DIRECTORY)
+  file(MAKE_DIRECTORY ${_dir})
+  file(COPY_FILE ${SRC}/${_f} ${DST}/${_f} ONLY_IF_DIFFERENT)
+  string(REGEX MATCH "^[^/]+/" _first ${_f})
+  if(_first)
+    list(APPEND _top ${_first})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES _top)
+foreach(_d ${_top})
+  file(GLOB_RECURSE _present RELATIVE ${DST} ${DST}/${_d}*)
+  foreach(_p ${_present})
+    if(NOT _p IN_LIST _files)
+      file(REMOVE ${DST}/${_p})
+    endif()
+  endforeach()
+endforeach()
