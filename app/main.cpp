@@ -19,6 +19,7 @@
 #include "engine/ui/UI.h"
 #include "game/GameTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
+#include "game/ui/sample/SampleScreens.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine options;
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         return 0;
+    }
+    if (!options.demo.empty() && options.demo != "screens") {
+        engine::Log::Error("--demo knows: screens");
+        return 2;
     }
     engine::ApplicationConfig config;
     config.headless = options.headless;
@@ -62,7 +67,10 @@ int main(int argc, char** argv) {
     if (engine::SceneLoader::SceneCountInBuildSettings() > 0) engine::SceneLoader::LoadScene(0);
     // Until the game brings its own scenes, the stock scene shows that drawing works.
     engine::render::BuildTestScene();
-    engine::ui::BuildTestScreen();
+    if (options.demo == "screens")
+        engine::GameObject::Create("SampleScreensFlow")->AddComponent<Quorvin::SampleScreensFlow>();
+    else
+        engine::ui::BuildTestScreen();
     const bool shot = !options.screenshot.empty();
     if (shot) {
         // The picture is of the last frame (at least one frame runs).

@@ -2,11 +2,13 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/ui/UiTypes.h"
 
 namespace Quorvin {
 
 void RegisterGameTypes() {
     RegisterCoreTypes();
+    RegisterUiTypes();
     RegisterLevelsTypes();
 }
 

@@ -27,7 +27,7 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
         const std::string_view a = args[i];
         bool takesValue = false;
         const bool needsValue =
-            DeviceOptions::IsOption(a, takesValue) ? takesValue : a == "--frames" || a == "--screenshot";
+            DeviceOptions::IsOption(a, takesValue) ? takesValue : a == "--frames" || a == "--screenshot" || a == "--demo";
         if (needsValue && i + 1 >= args.size()) {
             error = std::string(a) + " needs a value";
             return false;
@@ -51,6 +51,12 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
                 error = "--screenshot needs a file name";
                 return false;
             }
+        } else if (a == "--demo") {
+            out.demo = args[++i];
+            if (out.demo.empty()) {
+                error = "--demo needs a name";
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else {
@@ -63,7 +69,8 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
 
 const char* CommandLine::Usage() {
     return "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n";
+           "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n"
+           "                     [--demo screens]\n";
 }
 
 }  // namespace engine

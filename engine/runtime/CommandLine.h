@@ -3,6 +3,7 @@
 //   --headless          no window or sound, on the manual clock
 //   --frames N          run N frames and quit (0 to MaxFrames)
 //   --screenshot FILE   write a picture of the last frame
+//   --demo NAME         a sample the executable offers instead of its usual start
 //   --help, -h
 // The device options (DeviceOptions::IsOption) pass through with their values, for
 // DeviceOptions::FromArgs to read. Anything else, a missing value or a bad number is an error.
@@ -18,6 +19,7 @@ struct CommandLine {
     bool headless = false;
     int frames = -1;  // -1: run until quit
     std::string screenshot;
+    std::string demo;
     bool help = false;
 
     // False, with `error` saying why, when the arguments (without the program name) are not valid.

@@ -23,6 +23,7 @@
 #include "game/core/effects/ParticleContainer.h"
 #include "game/core/effects/ScriptableEffectSpawner.h"
 #include "game/core/pools/PoolManager.h"
+#include "game/core/screens/ScreenTypes.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/services/MainGameMonoBehavour.h"
 #include "game/core/startup/AssetGameInitializeEntity.h"
@@ -50,6 +51,7 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<MainGameMonoBehavour>();
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
+    RegisterScreenTypes();
 
     engine::ComponentRegistry::Register<AudioSystemAudioSource>();
     engine::ComponentRegistry::Register<AudioSystemPool>();

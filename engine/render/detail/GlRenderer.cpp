@@ -521,6 +521,11 @@ Image GlRenderer::ReadPixels() {
     if (context_->Framebuffer() == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.Data().data());
+    // The frame is what the player sees: opaque. Translucent UI blended into the target leaves
+    // its alpha channel below 1, which picture viewers would show over their own background.
+    std::vector<uint8_t>& data = img.Data();
+    for (std::size_t i = 3; i < data.size(); i += 4)
+        data[i] = 255;
     return img;
 }
 

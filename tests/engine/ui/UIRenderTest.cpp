@@ -101,3 +101,19 @@ TEST_F(UIRender, SampleScreenIsDrawnAndWritten) {
 }
 
 }  // namespace
+
+// A translucent image blends its colour into the frame, and the picture of the frame stays
+// opaque (its alpha channel is not the blend's leftover).
+TEST_F(UIRender, TranslucentImageBlendsAndThePictureStaysOpaque) {
+    GameObject* canvasObject = ui::CreateUIObject("Canvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    auto* rt = static_cast<ui::RectTransform*>(
+        ui::CreateUIObject("shade", canvasObject->GetTransform())->GetTransform());
+    rt->SetSizeDelta(Vector2(200, 200));
+    rt->GetGameObject()->AddComponent<ui::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
+    const Image picture = Capture();
+    ASSERT_FALSE(picture.Empty());
+    const glm::u8vec4 p = picture.Pixel(270, 480);
+    EXPECT_TRUE(Near(p, 128, 128, 128, 4));
+    EXPECT_EQ(p.a, 255);
+}
