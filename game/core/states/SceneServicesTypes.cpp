@@ -11,6 +11,9 @@
 #include "game/core/states/GameStateManager.h"
 #include "game/core/time/RigidbodyTimeScaleHandler.h"
 #include "game/core/time/TimeScaleHandler.h"
+#include "game/core/ui/CommonTransitionPopup.h"
+#include "game/core/ui/GameStateUi.h"
+#include "game/core/ui/Toasts.h"
 
 namespace Quorvin {
 
@@ -19,6 +22,9 @@ void RegisterSceneServicesTypes() {
     Assets::Register<TextsSettings>();
     Assets::Register<DeviceSpecificSettingsStorage>();
     Assets::Register<CurvesStorage>();
+    Assets::Register<TextualToastInfo>();
+    Assets::Register<ToastConfig>();
+    engine::TypeRegistry<ToastManagerImplementationBase>::Register<TextualToastImplementation>();
 
     engine::ComponentRegistry::Register<GameContainer>();
     engine::ComponentRegistry::Register<LocalGameContainer>();
@@ -29,6 +35,13 @@ void RegisterSceneServicesTypes() {
     engine::ComponentRegistry::Register<TimeScaleHandler>();
     engine::ComponentRegistry::Register<RigidbodyTimeScaleHandler>();
     engine::ComponentRegistry::Register<CommonInputReader>();
+    engine::ComponentRegistry::Register<CommonTransitionPopup>();
+    engine::ComponentRegistry::Register<TransitionPopup>();
+    engine::ComponentRegistry::Register<ToastPopup>();
+    engine::ComponentRegistry::Register<ToastUiElement>();
+    engine::ComponentRegistry::Register<ChangeGameStateButton>();
+    engine::ComponentRegistry::Register<GameStateSwitchableController>();
+    engine::ComponentRegistry::Register<GameStateSwitchableUiElement>();
 }
 
 }  // namespace Quorvin
