@@ -2,9 +2,12 @@
 JOBS    ?= $(shell nproc)
 DEBUG   := build/debug
 RELEASE := build/release
+FUZZ    := build/fuzz
+# Seconds each fuzz harness runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: setup debug release test play bench format clean
+.PHONY: setup debug release test play bench fuzz format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -26,6 +29,20 @@ play: release
 
 bench: release
 	@for b in $(RELEASE)/bench/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+
+# Builds the harnesses of tests/fuzz with clang's libFuzzer and runs each for FUZZ_SECONDS, seeded
+# with the committed corpus; new inputs go to build/fuzz/corpus, failures to build/fuzz/artifacts.
+fuzz: setup
+	@command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed"; exit 1; }
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_FUZZ=ON \
+	  -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
+	@for f in $(FUZZ)/tests/fuzz/fuzz_*; do \
+	  n=$$(basename $$f); mkdir -p $(FUZZ)/corpus/$$n $(FUZZ)/artifacts/$$n; \
+	  echo "== $$n: $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ)/artifacts/$$n/ \
+	    $(FUZZ)/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
+	done
 
 format:
 	@find engine game app tools tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

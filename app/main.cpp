@@ -1,8 +1,7 @@
 // quorvin-brawl: the game's executable. Windowed by default; --headless runs without window or
 // sound on the manual clock (tests, the bot, benchmarks).
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "engine/animation/AnimatorSystem.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/CommandLine.h"
 #include "engine/save/DataFolder.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
@@ -24,81 +24,23 @@
 namespace {
 // The first scene of the build list that hands over to the main scene.
 constexpr const char* kLoadingSceneName = "Loading";
-
-struct Options {
-    bool headless = false;
-    int frames = -1;
-    std::string screenshot;
-    // A sample instead of the stock screen: "screens" walks through the sample pages.
-    std::string demo;
-};
-
-bool ParseInt(const char* text, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v < 0 || v > 100000000) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-// Options read by the engine's device services (see DeviceOptions.h); the app only lets them pass.
-bool IsDeviceOption(const std::string& a, bool& takesValue) {
-    static const char* const withValue[] = {"--platform",    "--lang",      "--deeplink",
-                                            "--data-dir",    "--safe-area", "--memory-mb",
-                                            "--ads-country", "--ads-order", "--ads-close-after"};
-    static const char* const flags[] = {"--offline", "--ads-fail-loads", "--ads-fail-shows"};
-    for (const char* f : withValue)
-        if (a == f) return takesValue = true;
-    for (const char* f : flags)
-        if (a == f) {
-            takesValue = false;
-            return true;
-        }
-    return false;
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool takesValue = false;
-        if (IsDeviceOption(a, takesValue)) {
-            if (takesValue && ++i >= argc) {
-                engine::Log::Error(a + " needs a value");
-                return false;
-            }
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
-            if (!ParseInt(argv[++i], o.frames)) {
-                engine::Log::Error("--frames takes a whole number");
-                return false;
-            }
-        } else if (a == "--screenshot" && i + 1 < argc) {
-            o.screenshot = argv[++i];
-        } else if (a == "--demo" && i + 1 < argc) {
-            o.demo = argv[++i];
-            if (o.demo != "screens") {
-                engine::Log::Error("--demo knows: screens");
-                return false;
-            }
-        } else if (a == "--help" || a == "-h") {
-            std::printf(
-                "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-                "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n"
-                "                     [--demo screens]\n");
-            std::exit(0);
-        } else {
-            engine::Log::Error("unknown option: " + a);
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) return 2;
+    engine::CommandLine options;
+    std::string error;
+    if (!engine::CommandLine::Parse(argc, argv, options, error)) {
+        engine::Log::Error(error);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(engine::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (!options.demo.empty() && options.demo != "screens") {
+        engine::Log::Error("--demo knows: screens");
+        return 2;
+    }
     engine::ApplicationConfig config;
     config.headless = options.headless;
     config.realClock = !options.headless;

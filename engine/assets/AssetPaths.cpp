@@ -82,6 +82,8 @@ std::string AssetPaths::ProjectPathOf(const std::filesystem::path& file) {
 
 std::filesystem::path AssetPaths::FileOfProjectPath(std::string_view projectPath) {
     if (projectPath.substr(0, ProjectPrefix.size()) != ProjectPrefix) return {};
+    // Only files inside the project folder; the GUID map is a file, and files are outside input.
+    if (!detail::AssetLocator::IsContainedPath(projectPath.substr(ProjectPrefix.size()))) return {};
     std::filesystem::path file = ProjectFolder() / std::string(projectPath.substr(ProjectPrefix.size()));
     const std::string name = file.filename().string();
     if (EndsWith(name, ".asset") || EndsWith(name, ".prefab") || EndsWith(name, ".scene")) file += ".json";

@@ -39,7 +39,8 @@ public:
     // the ".json" of the engine's own formats dropped ("assets/Resources/UI/Menu.prefab"), so
     // the last extension names the kind.
     static std::string ProjectPathOf(const std::filesystem::path& file);
-    // The reverse: the file of a project path (empty when it does not start with "assets/").
+    // The reverse: the file of a project path (empty when it does not start with "assets/" or
+    // would leave the project folder).
     static std::filesystem::path FileOfProjectPath(std::string_view projectPath);
 };
 

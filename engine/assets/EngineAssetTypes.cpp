@@ -1,5 +1,6 @@
 // The engine's shared asset types and how their files load (see AssetTypes.h). File formats:
 //   Texture2D, Sprite   .png/.jpg + .meta.json                   TextureImporter.h
+//   RenderTexture       X.asset.json, "$type": "RenderTexture"    engine/render/RenderTexture.h
 //   Material            X.asset.json, "$type": "Material"         engine/render/Material.h
 //   Mesh                .mesh + .meta.json; built-in primitives   engine/render/MeshFile.h
 //   Font                .ttf/.otf/.ttc + .meta.json ("_faceIndex", "_fallbacks"); built-in
@@ -32,6 +33,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshPrimitives.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Font.h"
 
 namespace engine::detail {
@@ -79,6 +81,13 @@ void RegisterRenderTypes() {
         [](const Texture2D* t) {
             return t == Texture2D::White().get() ? std::string("White") : std::string();
         });
+    // Render textures are sizes in data; their pixels are whatever a camera draws into them.
+    AssetTypes::RegisterJson<RenderTexture>([](AssetLoadContext& load) {
+        auto texture = std::make_shared<RenderTexture>(256, 256);
+        texture->SetName(AssetPaths::AssetNameOf(load.file));
+        return ReadFields(load, std::move(texture));
+    });
+    AssetTypes::RegisterBase<RenderTexture, Texture2D>();
     AssetTypes::RegisterFiles<Sprite>(PictureFiles, [](AssetLoadContext& load) {
         // The sprite's texture is the texture asset of the same file.
         auto texture = std::static_pointer_cast<Texture2D>(

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/data/DataTraits.h"
 
 namespace engine {
 
@@ -160,7 +161,12 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& data, std
                 }
             }
             float volume = 0.0f;
-            if (auto v = entry.find("volume"); v != entry.end() && v->is_number()) volume = v->get<float>();
+            if (auto v = entry.find("volume"); v != entry.end() && v->is_number()) {
+                // Decibels: anything past the float range is a data error, not a cast.
+                if (!detail::DoubleToFloat(v->get<double>(), volume))
+                    Log::Warningf("AudioMixer '{}': group '{}' volume {} is out of range; 0 dB is used",
+                                  source, groupName, v->dump());
+            }
             if (groupName == "Master" && !parent) {
                 mixer->groups_.front()->volumeDb_ = mixer->groups_.front()->authoredVolumeDb_ = volume;
                 continue;

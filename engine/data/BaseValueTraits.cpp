@@ -8,17 +8,14 @@ bool Numbers(const nlohmann::json& node, std::size_t count, float* out) {
     if (!node.is_array() || node.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
         double d = 0;
-        if (!detail::JsonToDouble(node[i], d)) return false;
-        out[i] = static_cast<float>(d);
+        if (!detail::JsonToDouble(node[i], d) || !detail::DoubleToFloat(d, out[i])) return false;
     }
     return true;
 }
 bool Number(const nlohmann::json& node, const char* key, float& out) {
     auto it = node.find(key);
     double d = 0;
-    if (it == node.end() || !detail::JsonToDouble(*it, d)) return false;
-    out = static_cast<float>(d);
-    return true;
+    return it != node.end() && detail::JsonToDouble(*it, d) && detail::DoubleToFloat(d, out);
 }
 }  // namespace
 
@@ -47,10 +44,11 @@ void DataTraits<Color32>::Read(ReadContext& ctx, const nlohmann::json& node, Col
         bool ok = true;
         const std::size_t count = node.size() < 4 ? node.size() : 4;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!node[i].is_number_integer() || node[i].get<int>() < 0 || node[i].get<int>() > 255)
+            if (!node[i].is_number_integer() || node[i].get<std::int64_t>() < 0 ||
+                node[i].get<std::int64_t>() > 255)
                 ok = false;
             else
-                bytes[i] = static_cast<std::uint8_t>(node[i].get<int>());
+                bytes[i] = static_cast<std::uint8_t>(node[i].get<std::int64_t>());
         }
         if (ok) {
             c = Color32(bytes[0], bytes[1], bytes[2], bytes[3]);

@@ -8,7 +8,9 @@
 // The maths types (glm vectors and quaternions) are described here.
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -46,6 +48,20 @@ inline nlohmann::json DoubleToJson(double d) {
 }
 // Reads a number (or one of the strings above); false when the node is neither.
 bool JsonToDouble(const nlohmann::json& node, double& out);
+// `d` as a float: NaN and infinities stay what they are, a finite number past the float range
+// is refused (false) rather than cast.
+bool DoubleToFloat(double d, float& out);
+// `d` as a whole number of type I; false when it has a fraction or is out of I's range.
+template <typename I>
+bool DoubleToInteger(double d, I& out) {
+    if (!std::isfinite(d) || d != std::trunc(d)) return false;
+    // Both bounds are zero or powers of two, so they are exact in a double.
+    const double lo = static_cast<double>(std::numeric_limits<I>::min());
+    const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);  // I's max + 1
+    if (d < lo || d >= limit) return false;
+    out = static_cast<I>(d);
+    return true;
+}
 // "expected X, found a string ("abc")": the usual wrong-type warning.
 void WarnMismatch(ReadContext& ctx, std::string_view expected, const nlohmann::json& found);
 
@@ -79,7 +95,19 @@ struct DataTraits<glm::vec<L, T, Q>> {
                 detail::WarnMismatch(ctx, "a list of " + std::to_string(L) + " numbers", node);
                 return;
             }
-            result[i] = static_cast<T>(d);
+            bool fits = false;
+            if constexpr (std::is_same_v<T, float>)
+                fits = detail::DoubleToFloat(d, result[i]);
+            else if constexpr (std::is_integral_v<T>)
+                fits = detail::DoubleToInteger(d, result[i]);
+            else {
+                result[i] = static_cast<T>(d);
+                fits = true;
+            }
+            if (!fits) {
+                ctx.Warn("component " + c->dump() + " is out of range for this vector; value kept");
+                return;
+            }
         }
         v = result;
     }

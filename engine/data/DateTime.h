@@ -13,8 +13,10 @@ using DateTime = std::chrono::system_clock::time_point;
 
 std::string FormatDateTime(DateTime time);
 // Reads "YYYY-MM-DDTHH:MM:SS[.fraction][Z|+HH:MM|-HH:MM]" (a space instead of 'T' is accepted);
-// false on anything else.
-bool ParseDateTime(std::string_view text, DateTime& out);
+// false on anything else: a day the month lacks ("2024-02-31"), an offset past 23:59, or a time
+// DateTime cannot hold (it counts nanoseconds, so about 1677-09-21 to 2262-04-11). `why`, when
+// given, says which.
+bool ParseDateTime(std::string_view text, DateTime& out, std::string* why = nullptr);
 
 template <>
 struct DataTraits<DateTime> {

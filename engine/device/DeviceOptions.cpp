@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/runtime/CommandLine.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,21 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 }  // namespace
+
+bool DeviceOptions::IsOption(std::string_view arg, bool& takesValue) {
+    static constexpr std::string_view withValue[] = {"--platform",    "--lang",      "--deeplink",
+                                                     "--data-dir",    "--safe-area", "--memory-mb",
+                                                     "--ads-country", "--ads-order", "--ads-close-after"};
+    static constexpr std::string_view flags[] = {"--offline", "--ads-fail-loads", "--ads-fail-shows"};
+    for (std::string_view f : withValue)
+        if (arg == f) return takesValue = true;
+    for (std::string_view f : flags)
+        if (arg == f) {
+            takesValue = false;
+            return true;
+        }
+    return false;
+}
 
 DeviceOptions DeviceOptions::FromArgs(int argc, const char* const* argv) {
     std::vector<std::string_view> args;
@@ -79,10 +95,11 @@ DeviceOptions DeviceOptions::FromArgs(const std::vector<std::string_view>& args)
                 Log::Warningf("Options: --safe-area '{}' is not L,T,R,B in pixels; ignored", v);
         } else if (arg == "--memory-mb") {
             if (!value(v)) continue;
-            if (auto n = ParseNumber(v); n && *n >= 1)
-                o.memoryMB = static_cast<int>(*n);
+            if (long long n = 0; ParseWholeNumber(v, 1, MaxMemoryMB, n))
+                o.memoryMB = static_cast<int>(n);
             else
-                Log::Warningf("Options: --memory-mb '{}' is not a positive number; ignored", v);
+                Log::Warningf("Options: --memory-mb '{}' is not a whole number from 1 to {}; ignored", v,
+                              MaxMemoryMB);
         } else if (arg == "--ads-country") {
             if (!value(v)) continue;
             if (v.size() == 2)

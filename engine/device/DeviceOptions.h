@@ -8,7 +8,7 @@
 //   --data-dir DIR            the player's data folder (analytics are written there)
 //   --offline                 the network reads as not reachable
 //   --safe-area L,T,R,B       screen insets in pixels
-//   --memory-mb N             the system memory to report
+//   --memory-mb N             the system memory to report (whole MB, 1 to MaxMemoryMB)
 //   --ads-fail-loads, --ads-fail-shows, --ads-country CC,
 //   --ads-order standard|reward-after-hidden|revenue-first, --ads-close-after SECONDS
 // A bad value is a warning and the default stays.
@@ -36,7 +36,12 @@ struct DeviceOptions {
     AdMediationStandInSettings ads;
     bool adsCloseAfterSet = false;  // --ads-close-after was given
 
+    static constexpr int MaxMemoryMB = 1 << 24;  // 16 TB
+
     static DeviceOptions FromArgs(const std::vector<std::string_view>& args);
+    // True when `arg` is one of the options above; `takesValue` says whether the next argument
+    // is its value.
+    static bool IsOption(std::string_view arg, bool& takesValue);
     static DeviceOptions FromArgs(int argc, const char* const* argv);
 };
 

@@ -5,14 +5,18 @@
 #include "engine/base/QuaternionMath.h"
 #include "engine/object/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 
 namespace engine {
 namespace {
 const std::shared_ptr<Material>& DefaultMaterial() {
-    static const std::shared_ptr<Material> m = std::make_shared<Material>(ShaderKind::Unlit, "Particles");
+    // Blended like any particle material, so sorting orders place particles among canvases.
+    static const std::shared_ptr<Material> m = [] {
+        auto mat = std::make_shared<Material>(ShaderKind::Unlit, "Particles");
+        mat->SetBlend(BlendMode::Transparent);
+        return mat;
+    }();
     return m;
 }
 }  // namespace
@@ -32,16 +36,13 @@ void ParticleSystemRenderer::CollectDraws(RenderScene& scene) {
     if (!ps || !ps->render.enabled || ps->particleCount() == 0 || !SharedMaterial()) return;
     const bool cubes = ps->render.renderMode == ParticleRenderMode::Cube;
     const Matrix4x4 toWorld = ps->SimulationToWorld();
-    // Billboards face the main camera; without one they face -Z like a plain quad.
-    Quaternion facing(1.0f, 0.0f, 0.0f, 0.0f);
-    if (!cubes)
-        if (const Camera* cam = Camera::Main()) facing = cam->GetTransform()->Rotation();
+    // Billboards are quads facing -Z turned about the view axis; the renderer turns them to face
+    // each view that draws them.
     const Color tint = ps->render.tint;
     for (const Particle& p : ps->LiveParticles()) {
         const Vector3 at = Vector3(toWorld * Vector4(p.position, 1.0f));
         const float size = ps->GetCurrentSize(p);
-        const Quaternion spin =
-            cubes ? quat::Euler(0.0f, 0.0f, p.rotation) : facing * quat::Euler(0.0f, 0.0f, -p.rotation);
+        const Quaternion spin = quat::Euler(0.0f, 0.0f, cubes ? p.rotation : -p.rotation);
         matrices_.push_back(
             glm::scale(glm::translate(Matrix4x4(1.0f), at) * glm::mat4_cast(spin), Vector3(size)));
         colors_.push_back(ps->GetCurrentColor(p) * tint);
@@ -53,6 +54,9 @@ void ParticleSystemRenderer::CollectDraws(RenderScene& scene) {
     b.colors = colors_.data();
     b.count = matrices_.size();
     b.layer = GetGameObject()->Layer();
+    b.order = MakeDrawOrder();
+    b.source = GetGameObject();
+    b.faceView = !cubes;
     scene.batches.push_back(b);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the live particles of the ParticleSystem on the same object: one instanced batch per
-// frame of small cubes, or of quads turned to face the main camera (billboards), sized and
+// frame of small cubes, or of quads turned to face each view that draws them (billboards), sized and
 // coloured by the system (start colour, colour and size over lifetime, render tint). The
-// material is a shared unlit one unless another is set.
+// material is a shared unlit, alpha-blended one unless another is set; the renderer's sorting
+// order places the batch among transparent geometry and canvases.
 #include <memory>
 #include <vector>
 

@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/detail/ComponentRegistry.h"
 
@@ -35,17 +36,26 @@ Camera* Camera::Main() {
     return all.empty() ? nullptr : all.front();
 }
 
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+    targetTexture_ = std::move(texture);
+}
+
+Vector2 Camera::TargetSize() const {
+    if (targetTexture_)
+        return Vector2(static_cast<float>(targetTexture_->Width()),
+                       static_cast<float>(targetTexture_->Height()));
+    return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
 CameraProjection Camera::Projection() const {
     const Transform* t = GetTransform();
     const Vector3 pos = t ? t->Position() : Vector3(0.0f);
     const Quaternion rot = t ? t->Rotation() : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-    return CameraProjection(
-        lens_, pos, rot, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+    return CameraProjection(lens_, pos, rot, TargetSize());
 }
 
 engine::Rect Camera::PixelRect() const {
-    return CameraProjection::MakePixelRect(
-        lens_.rect, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+    return CameraProjection::MakePixelRect(lens_.rect, TargetSize());
 }
 
 float Camera::Aspect() const {
@@ -93,6 +103,8 @@ RenderView Camera::MakeRenderView() const {
     v.clearFlags = clearFlags_;
     v.backgroundColor = background_;
     v.cullingMask = cullingMask_;
+    v.target = targetTexture_.get();
+    v.camera = this;
     return v;
 }
 
@@ -112,6 +124,7 @@ void Camera::Serialize(Archive& ar) {
     ar.Field("_backgroundColor", background_, Color(0.19f, 0.30f, 0.47f, 1.0f));
     ar.Field("_depth", depth_, 0.0f);
     ar.Field("_cullingMask", cullingMask_, ~0);
+    ar.Field("_targetTexture", targetTexture_);
 }
 
 }  // namespace engine

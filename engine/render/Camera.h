@@ -1,11 +1,13 @@
 #pragma once
 // The camera component: a lens (perspective or orthographic), what it clears to, the part of
 // the screen it fills and its draw order; plus the conversions between screen, viewport and
-// world points at its current pose.
+// world points at its current pose. A camera with a target texture draws into it (before the
+// cameras that draw to the screen) and its conversions use the texture's size.
 #include "engine/object/Component.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/RenderFrame.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -13,6 +15,8 @@ class Archive;
 }
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Behaviour {
 public:
@@ -55,7 +59,14 @@ public:
     int CullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
 
-    // Conversions at the camera's current pose and the current screen size (Screen). Screen
+    // Draws into this texture instead of the screen; null (the default) draws to the screen.
+    // The camera shares ownership: the texture lives at least as long as the camera holds it.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
+    // Pixels of what the camera draws into: the target texture, else the screen.
+    Vector2 TargetSize() const;
+
+    // Conversions at the camera's current pose and the size of its target (TargetSize). Screen
     // points are pixels from the bottom-left; z is the distance in front of the camera.
     CameraProjection Projection() const;
     Ray ScreenPointToRay(const Vector3& screen) const;
@@ -81,6 +92,7 @@ private:
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
     float depth_ = 0.0f;
     int cullingMask_ = ~0;
+    std::shared_ptr<RenderTexture> targetTexture_;
 };
 
 }  // namespace engine

@@ -133,6 +133,8 @@ void InstancedCubes::CollectDraws(RenderScene& scene) {
     b.colors = colors_.data();
     b.count = matrices_.size();
     b.layer = GetGameObject()->Layer();
+    b.order = MakeDrawOrder();
+    b.source = GetGameObject();
     scene.batches.push_back(b);
 }
 

@@ -39,6 +39,7 @@ void Light::Serialize(Archive& ar) {
     ar.Field("_color", color_, engine::Color(1.0f, 0.96f, 0.84f, 1.0f));
     ar.Field("_intensity", intensity_, 1.0f);
     if (ar.IsReading() && intensity_ < 0.0f) intensity_ = 0.0f;
+    ar.Field("_bakingOutput", bakingOutput_);
 }
 
 }  // namespace engine

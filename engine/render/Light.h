@@ -3,6 +3,7 @@
 // first enabled light lights every lit material.
 #include "engine/base/Color.h"
 #include "engine/object/Component.h"
+#include "engine/render/Lightmaps.h"
 #include "engine/render/RenderFrame.h"
 
 #include <vector>
@@ -30,12 +31,17 @@ public:
 
     DirectionalLightData MakeLightData() const;
 
+    // How the light was baked (data; lighting here is always real time).
+    const LightBakingOutput& BakingOutput() const { return bakingOutput_; }
+    void SetBakingOutput(const LightBakingOutput& output) { bakingOutput_ = output; }
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     engine::Color color_{1.0f, 0.96f, 0.84f, 1.0f};
     float intensity_ = 1.0f;
+    LightBakingOutput bakingOutput_;
 };
 
 }  // namespace engine

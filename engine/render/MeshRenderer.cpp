@@ -28,6 +28,8 @@ void MeshRenderer::CollectDraws(RenderScene& scene) {
         d.model = model;
         d.subMesh = i;
         d.layer = layer;
+        d.order = MakeDrawOrder();
+        d.source = GetGameObject();
         scene.items.push_back(d);
     }
 }

@@ -34,6 +34,7 @@ struct RenderStats {
     int instances = 0;
     int triangles = 0;
     int culled = 0;
+    int targetViews = 0;  // views drawn into render textures
 };
 
 class RenderDevice {
@@ -57,11 +58,12 @@ public:
 
     // One frame: BeginFrame, any number of DrawView / DrawScreenQuads / DrawScreenMesh, then
     // EndFrame (which presents a window). ReadPixels between the draws and EndFrame reads this
-    // frame.
+    // frame. A view with a target texture draws into that texture (made on first use).
     virtual void BeginFrame() = 0;
     virtual void DrawView(const RenderView& view, const RenderScene& scene) = 0;
     virtual void DrawScreenQuads(const std::vector<ScreenQuad>& quads) = 0;
-    // Screen-space triangles (user interface); devices without graphics ignore them.
+    // Screen-space triangles drawn over everything (mesh overlays; canvases go through DrawView's
+    // canvas draws instead); devices without graphics ignore them.
     virtual void DrawScreenMesh(const ScreenMesh& /*mesh*/) {}
     virtual Image ReadPixels() = 0;
     virtual void EndFrame() = 0;

@@ -5,11 +5,13 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -69,6 +71,41 @@ void RenderSystem::RemoveOverlay(int id) {
     std::erase_if(overlays_, [id](const OverlayEntry& e) { return e.id == id; });
 }
 
+int RenderSystem::AddSceneContributor(SceneContributor contributor) {
+    const int id = nextOverlay_++;
+    contributors_.emplace_back(id, std::move(contributor));
+    return id;
+}
+
+void RenderSystem::RemoveSceneContributor(int id) {
+    std::erase_if(contributors_, [id](const auto& e) { return e.first == id; });
+}
+
+std::vector<Camera*> RenderSystem::CamerasInDrawOrder() {
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
+        if (ta != tb) return ta;
+        return a->Depth() < b->Depth();
+    });
+    return cameras;
+}
+
+RenderView RenderSystem::MakeOverlayView(Vector2Int size) {
+    // Screen pixels seen like a camera at the screen looking along +z; z only orders, within
+    // a generous range, and nothing is tested against depth.
+    constexpr float kRange = 100000.0f;
+    const float w = static_cast<float>(std::max(size.x, 1)), h = static_cast<float>(std::max(size.y, 1));
+    RenderView v;
+    v.overlay = true;
+    v.clearFlags = CameraClearFlags::Nothing;
+    v.pixelRect = engine::Rect(0.0f, 0.0f, w, h);
+    v.view = glm::scale(Matrix4x4(1.0f), Vector3(1.0f, 1.0f, -1.0f));
+    v.projection = glm::ortho(0.0f, w, 0.0f, h, -kRange, kRange);
+    v.position = Vector3(w * 0.5f, h * 0.5f, -kRange);
+    return v;
+}
+
 void RenderSystem::OnFrameStart() {
     // A window may have been resized since the last frame.
     const Vector2Int size = device_->Size();
@@ -89,22 +126,35 @@ void RenderSystem::Collect() {
     for (Renderer* r : Renderer::AllRenderers())
         r->CollectDraws(scene_);
     DebugDraw::Collect(scene_.lines);
+    // Copy: a contributor may add or remove contributors.
+    const auto contributors = contributors_;
+    for (const auto& [id, fn] : contributors)
+        fn(scene_);
 }
 
 void RenderSystem::OnRender() {
     const bool graphics = device_->HasGraphics();
     device_->BeginFrame();
     if (graphics || collectAlways_) Collect();
+    const std::vector<Camera*> cameras = CamerasInDrawOrder();
+    // Target textures are in use from the first frame a camera holds one, graphics or not.
+    for (const Camera* c : cameras)
+        if (const auto& t = c->TargetTexture(); t && !t->IsCreated()) t->Create();
     if (graphics) {
-        std::vector<Camera*> cameras = Camera::AllCameras();
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
         for (const Camera* c : cameras)
             device_->DrawView(c->MakeRenderView(), scene_);
         quads_.clear();
         // Copy: an overlay may add or remove overlays.
         const std::vector<OverlayEntry> overlays = overlays_;
+        bool overlayPassDone = false;
+        const auto overlayPass = [&] {
+            device_->DrawScreenQuads(quads_);
+            quads_.clear();
+            device_->DrawView(MakeOverlayView(device_->Size()), scene_);
+            overlayPassDone = true;
+        };
         for (const auto& o : overlays) {
+            if (!overlayPassDone && o.order >= 0) overlayPass();
             if (o.fn) o.fn(quads_);
             if (!o.meshFn) continue;
             // Quads gathered so far go first, so the order of overlays holds.
@@ -114,6 +164,7 @@ void RenderSystem::OnRender() {
             o.meshFn(mesh_);
             device_->DrawScreenMesh(mesh_);
         }
+        if (!overlayPassDone) overlayPass();
         device_->DrawScreenQuads(quads_);
     }
     if (!screenshots_.empty() || !captures_.empty()) {

@@ -1,8 +1,10 @@
 #pragma once
 // The engine system that draws every frame (frame step 6): it gathers the enabled renderers,
-// the first light, the render settings and the debug lines, draws each enabled camera in depth
-// order, then the screen-space overlays (user interface), and writes requested screenshots.
-// With the null device (headless) it draws nothing and costs next to nothing.
+// the first light, the render settings, the debug lines and what scene contributors add (the
+// user interface's canvas meshes), then draws the cameras that render into textures, then the
+// screen cameras, each in depth order; then the overlay pass (screen-space canvases and what is
+// nested under them, in screen pixels) and the screen-space quad overlays; and writes requested
+// screenshots. With the null device (headless) it draws nothing and costs next to nothing.
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/runtime/EngineSystem.h"
@@ -14,10 +16,13 @@
 
 namespace engine {
 
+class Camera;
+
 class RenderSystem : public EngineSystem {
 public:
     using Overlay = std::function<void(std::vector<ScreenQuad>&)>;
     using MeshOverlay = std::function<void(ScreenMesh&)>;
+    using SceneContributor = std::function<void(RenderScene&)>;
 
     explicit RenderSystem(const RenderDeviceOptions& options);
     explicit RenderSystem(std::unique_ptr<RenderDevice> device);
@@ -38,7 +43,18 @@ public:
     void CaptureNextFrame(std::function<void(const Image&)> fn);
     bool LastScreenshotWritten() const { return lastScreenshotOk_; }
 
-    // Screen-space quads appended by overlays are drawn after all cameras, lower order first.
+    // Called while the frame's scene is gathered, after the renderers, to add to it (canvases).
+    int AddSceneContributor(SceneContributor contributor);
+    void RemoveSceneContributor(int id);
+
+    // The cameras of a frame in the order they draw: those with a target texture first, then
+    // the screen cameras; each group by increasing depth, equal depths in the order enabled.
+    static std::vector<Camera*> CamerasInDrawOrder();
+    // The view of the overlay pass for a target of `size` pixels.
+    static RenderView MakeOverlayView(Vector2Int size);
+
+    // Screen-space quads appended by overlays are drawn after all cameras, lower order first;
+    // the overlay pass sits between negative and non-negative orders.
     int AddOverlay(Overlay overlay, int order = 0);
     // Screen-space triangles (the user interface), drawn in order among the quad overlays.
     int AddMeshOverlay(MeshOverlay overlay, int order = 0);
@@ -62,6 +78,7 @@ private:
     };
     ScreenMesh mesh_;
     std::vector<OverlayEntry> overlays_;
+    std::vector<std::pair<int, SceneContributor>> contributors_;
     int nextOverlay_ = 1;
     std::vector<std::string> screenshots_;
     std::vector<std::function<void(const Image&)>> captures_;

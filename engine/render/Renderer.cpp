@@ -22,6 +22,12 @@ const std::vector<Renderer*>& Renderer::AllRenderers() {
     return Registry::List();
 }
 
+DrawOrder Renderer::MakeDrawOrder() const {
+    DrawOrder o;
+    o.sortingOrder = sortingOrder_;
+    return o;
+}
+
 engine::Bounds Renderer::Bounds() const {
     const engine::Bounds local = LocalBounds();
     const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
@@ -98,6 +104,10 @@ namespace engine {
 void Renderer::Serialize(Archive& ar) {
     ar.Field("_materials", materials_, std::vector<std::shared_ptr<engine::Material>>());
     if (ar.IsReading()) own_.assign(materials_.size(), false);
+    ar.Field("_sortingLayerName", sortingLayerName_, std::string());
+    ar.Field("_sortingOrder", sortingOrder_, 0);
+    ar.Field("_lightmapIndex", lightmapIndex_, -1);
+    ar.Field("_lightmapScaleOffset", lightmapScaleOffset_, Vector4(1.0f, 1.0f, 0.0f, 0.0f));
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ void SkinnedMeshRenderer::CollectDraws(RenderScene& scene) {
         d.model = GetTransform()->LocalToWorldMatrix();
         d.subMesh = i;
         d.layer = layer;
+        d.order = MakeDrawOrder();
+        d.source = GetGameObject();
         if (skinned) {
             d.bones = palette_.data();
             d.boneCount = static_cast<int>(palette_.size());

@@ -47,8 +47,10 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
+    int Width() const { return renderTarget_ ? targetWidth_ : image_.Width(); }
+    int Height() const { return renderTarget_ ? targetHeight_ : image_.Height(); }
+    // A texture that cameras draw into (RenderTexture): its pixels live on the GPU only.
+    bool IsRenderTexture() const { return renderTarget_; }
     // Pixel access; edits show after Apply().
     glm::u8vec4 GetPixel(int x, int y) const { return image_.Pixel(x, y); }
     void SetPixel(int x, int y, glm::u8vec4 c) { image_.SetPixel(x, y, c); }
@@ -69,6 +71,14 @@ public:
 
     uint64_t Version() const { return version_; }
     std::shared_ptr<render::detail::GpuResource>& GpuSlot() const { return gpu_; }
+
+protected:
+    struct RenderTargetTag {};
+    Texture2D(RenderTargetTag, int width, int height)
+        : renderTarget_(true), targetWidth_(width), targetHeight_(height) {}
+    bool renderTarget_ = false;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
 
 private:
     Image image_;

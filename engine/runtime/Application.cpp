@@ -66,6 +66,9 @@ Application* Application::Current() {
 void Application::InstallSignalHandlers() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+    // Past a file-size limit a write fails (EFBIG) and the save reports it, instead of the
+    // default action of this signal killing the game mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void Application::RequestQuitFromSignal() {

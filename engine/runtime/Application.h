@@ -56,7 +56,8 @@ public:
     bool IsQuitting() const { return quitting_; }
     bool IsPaused() const { return paused_; }
     bool HasFocus() const { return focused_; }
-    // SIGINT / SIGTERM: the next frame start sends pause, then quit.
+    // SIGINT / SIGTERM: the next frame start sends pause, then quit. SIGXFSZ is ignored, so a
+    // file-size limit fails a save (logged) rather than killing the process.
     static void InstallSignalHandlers();
     static void RequestQuitFromSignal();
 

@@ -1,5 +1,8 @@
 #include "engine/save/PlayerPrefs.h"
 
+#include <cstdint>
+
+#include "engine/base/Log.h"
 #include "engine/data/DataTraits.h"
 #include "engine/save/DataFolder.h"
 
@@ -32,7 +35,18 @@ void Preferences::SetInt(std::string_view key, int value) {
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     const nlohmann::json* v = Typed(file_, key, IntType);
-    return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+    if (!v) return defaultValue;
+    const bool fits = v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}
+                      : v->is_number_integer()
+                          ? v->get<std::int64_t>() >= INT32_MIN && v->get<std::int64_t>() <= INT32_MAX
+                          : false;
+    if (!fits) {
+        Log::Warningf(
+            "Preferences '{}': key '{}' holds {}, not a whole number in the int range; the default is used",
+            file_.Path().string(), key, v->dump());
+        return defaultValue;
+    }
+    return static_cast<int>(v->get<std::int64_t>());
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
@@ -41,8 +55,13 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
     const nlohmann::json* v = Typed(file_, key, FloatType);
+    if (!v) return defaultValue;
     double d = 0;
-    return v && detail::JsonToDouble(*v, d) ? static_cast<float>(d) : defaultValue;
+    float f = 0;
+    if (detail::JsonToDouble(*v, d) && detail::DoubleToFloat(d, f)) return f;
+    Log::Warningf("Preferences '{}': key '{}' holds {}, not a number in the float range; the default is used",
+                  file_.Path().string(), key, v->dump());
+    return defaultValue;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
@@ -51,7 +70,11 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     const nlohmann::json* v = Typed(file_, key, StringType);
-    return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+    if (!v) return std::string(defaultValue);
+    if (v->is_string()) return v->get<std::string>();
+    Log::Warningf("Preferences '{}': key '{}' holds {}, not a string; the default is used",
+                  file_.Path().string(), key, v->dump());
+    return std::string(defaultValue);
 }
 
 bool Preferences::HasKey(std::string_view key) {

@@ -41,7 +41,9 @@ public:
     static void ResetGlobal();
 
     // Stores `value` under `key` and writes the file. False when the file could not be written
-    // (logged; the value is still readable and goes out with the next successful write).
+    // (logged; the value is still readable and goes out with the next successful write), and
+    // false with nothing stored when the key or a string in the value is not valid UTF-8 (the
+    // file is JSON, so such text would come back changed).
     template <typename T>
     requires(!std::is_array_v<T> && !std::is_pointer_v<T>) bool Save(std::string_view key, const T& value,
                                                                      std::string_view file = {}) {
@@ -55,8 +57,8 @@ public:
         return Save(key, std::string(value), file);
     }
 
-    // Reads `key` into `out`. False, leaving `out` alone, when the key is absent or holds a value of
-    // another type.
+    // Reads `key` into `out`. False, leaving `out` alone, when the key is absent, holds a value of
+    // another type, or its value does not read as T (logged).
     template <typename T>
     bool TryLoad(std::string_view key, T& out, std::string_view file = {}) {
         const nlohmann::json* entry = Entry(key, file);
@@ -64,7 +66,7 @@ public:
         ReadContext ctx(PathOf(file).string());
         ctx.SetObject(std::string(key), JsonSerializer::TypeTag<T>());
         T value{};
-        JsonSerializer::FromJson((*entry)[detail::SaveFile::ValueKey], value, ctx);
+        if (!detail::ReadHeldValue(ctx, (*entry)[detail::SaveFile::ValueKey], value)) return false;
         out = std::move(value);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "engine/data/Archive.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -29,7 +30,7 @@ Canvas* EnabledCanvasOn(const GameObject* g) {
 }
 
 int ModeRank(const Canvas* c) {
-    switch (c->GetRenderMode()) {
+    switch (c->EffectiveRenderMode()) {
         case RenderMode::WorldSpace:
             return 0;
         case RenderMode::ScreenSpaceCamera:
@@ -115,9 +116,62 @@ Canvas* Canvas::SortingCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
+RenderMode Canvas::EffectiveRenderMode() const {
+    const Canvas* root = RootCanvas();
+    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->WorldCamera())
+        return RenderMode::ScreenSpaceOverlay;
+    return root->renderMode_;
+}
+
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
-    return root->renderMode_ == RenderMode::WorldSpace ? root->WorldCamera() : nullptr;
+    return root->renderMode_ == RenderMode::ScreenSpaceOverlay ? nullptr : root->WorldCamera();
+}
+
+float Canvas::TextPixelsPerUnit() const {
+    const Canvas* root = RootCanvas();
+    return root->renderMode_ == RenderMode::WorldSpace ? root->worldTextPixelsPerUnit_ : root->scaleFactor_;
+}
+
+void Canvas::UpdateWorldTextScale() {
+    const Camera* camera = WorldCamera() ? WorldCamera() : Camera::Main();
+    RectTransform* rt = GetRectTransform();
+    if (!camera || !rt) return;
+    const Vector3 centre = rt->TransformPoint(Vector3(rt->GetRect().center(), 0.0f));
+    const float distance = camera->WorldToScreenPoint(centre).z;
+    const CameraLens& lens = camera->Lens();
+    const float viewHeight = lens.orthographic
+                                 ? 2.0f * lens.orthographicSize
+                                 : 2.0f * distance * std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    if (!(viewHeight > 0.0f)) return;  // behind the camera: keep what it had
+    const float unitsPerCanvasUnit = std::abs(rt->LossyScale().y);
+    const float pixels = camera->PixelRect().height / viewHeight * unitsPerCanvasUnit;
+    if (!(pixels > 0.0f) || !std::isfinite(pixels)) return;
+    // Half powers of two: text is laid out again only when its size on screen really changes.
+    const float steps = std::clamp(std::round(std::log2(pixels) * 2.0f), -4.0f, 4.0f);
+    worldTextPixelsPerUnit_ = std::exp2(steps * 0.5f);
+}
+
+void Canvas::PlaceInCameraWorld(RectTransform* rt, const Camera& camera) {
+    const Rect px = camera.PixelRect();
+    if (px.width <= 0.0f || px.height <= 0.0f) return;
+    const CameraLens& lens = camera.Lens();
+    const float viewHeight = lens.orthographic
+                                 ? 2.0f * lens.orthographicSize
+                                 : 2.0f * planeDistance_ * std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    // One canvas unit covers `scaleFactor_` pixels of the camera's view at the plane.
+    const float scale = viewHeight / px.height * scaleFactor_;
+    const Vector3 centre = camera.ScreenToWorldPoint(Vector3(px.center(), planeDistance_));
+    const Quaternion rotation = camera.GetTransform()->Rotation();
+    rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
+    rt->SetPivot(Vector2(0.5f));
+    const Vector2 size = Vector2(px.width, px.height) / scaleFactor_;
+    if (rt->SizeDelta() != size) rt->SetSizeDelta(size);
+    if (rt->LocalScale() != Vector3(scale)) rt->SetLocalScale(Vector3(scale));
+    if (rt->Rotation() != rotation) rt->SetRotation(rotation);
+    if (glm::any(glm::greaterThan(glm::abs(rt->Position() - centre),
+                                  Vector3(1e-5f * std::max(1.0f, planeDistance_)))))
+        rt->SetPosition(centre);
 }
 
 Canvas* Canvas::Of(const GameObject* object) {
@@ -145,7 +199,10 @@ int Canvas::RenderOrder() const {
 }
 
 void Canvas::UpdateRootRect() {
-    if (renderMode_ == RenderMode::WorldSpace) return;
+    if (renderMode_ == RenderMode::WorldSpace) {
+        UpdateWorldTextScale();
+        return;
+    }
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
@@ -153,6 +210,11 @@ void Canvas::UpdateRootRect() {
         if (f > 0.0f) scaleFactor_ = f;
         referencePixelsPerUnit_ = scaler->ReferencePixelsPerUnit();
     }
+    if (renderMode_ == RenderMode::ScreenSpaceCamera)
+        if (const Camera* camera = WorldCamera()) {
+            PlaceInCameraWorld(rt, *camera);
+            return;
+        }
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
     rt->SetPivot(Vector2(0.5f));

@@ -5,9 +5,13 @@
 // are screen pixels (origin bottom-left, y up). A world-space canvas is a flat object in the
 // scene, seen through its camera.
 //
-// Screen-space camera canvases are laid out, drawn and hit exactly like overlay canvases (in
-// screen pixels; the plane distance only ranks their hits against 3D hits); they draw below every
-// overlay canvas. World-space canvases are hit through their world camera.
+// A screen-space camera canvas with a camera is placed in that camera's world: facing it, at the
+// plane distance, scaled so that it fills the camera's view; it is drawn in that camera's pass
+// (sorted with its transparent geometry, tested against its depth) and hit through it, so the
+// camera's conversions and RectTransformUtility agree on where its elements are. Without a
+// camera it behaves as an overlay canvas. World-space canvases are drawn by every camera that
+// sees their layer, sorted with transparent geometry, and hit through their world camera.
+// Overlay canvases are drawn after every camera.
 // A nested canvas draws with its parent unless it overrides sorting; then it is drawn as a
 // separate layer ordered by its own sorting order.
 #include <vector>
@@ -22,6 +26,8 @@ class Archive;
 }
 
 namespace engine::ui {
+
+class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 inline std::span<const engine::EnumName<RenderMode>> EnumNames(RenderMode) {
@@ -59,8 +65,17 @@ public:
     // The canvas that draws this one as its own layer: itself when root or overriding sorting.
     Canvas* SortingCanvas() const;
     bool IsScreenSpace() const { return RootCanvas()->renderMode_ != RenderMode::WorldSpace; }
-    // The camera events are hit through: none for screen-space canvases.
+    // How the root canvas is really drawn: a camera canvas without a camera is an overlay.
+    RenderMode EffectiveRenderMode() const;
+    // World coordinates are screen pixels (overlay canvases and camera canvases without a camera).
+    bool InScreenPixels() const { return EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay; }
+    // The camera events are hit through: the world camera of world-space and camera canvases;
+    // none for overlay canvases.
     Camera* EventCamera() const;
+    // Pixels of the screen per canvas unit that text is rasterised at: the scale factor in
+    // screen space; for a world-space canvas, what one unit covers on its camera's screen
+    // (rounded to half powers of two, 1/4..4), so its text is as sharp as on a screen canvas.
+    float TextPixelsPerUnit() const;
     // Index of the root canvas in draw order (world and camera canvases first, then overlays).
     int RenderOrder() const;
 
@@ -90,6 +105,10 @@ private:
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
+    float worldTextPixelsPerUnit_ = 1.0f;
+
+    void PlaceInCameraWorld(RectTransform* rt, const Camera& camera);
+    void UpdateWorldTextScale();
 };
 
 }  // namespace engine::ui

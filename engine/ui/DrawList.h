@@ -3,6 +3,7 @@
 // graphic in draw order (sibling order, parents before children) and commands that say which
 // texture and clip rectangle each run of indices uses. Screen-space layers are in screen pixels
 // (origin bottom-left, y up) and clip rectangles are scissor rectangles in the same space;
+// camera canvases are in their camera's world, clipped in the pixels that camera draws;
 // world-space layers are in world units and are not clipped (masks only cull there).
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,8 @@ struct UIDrawCommand {
 
 struct CanvasDrawList {
     Ref<Canvas> canvas;  // the root canvas or the nested canvas that overrides sorting
-    RenderMode mode = RenderMode::ScreenSpaceOverlay;
+    RenderMode mode = RenderMode::ScreenSpaceOverlay;  // as drawn (Canvas::EffectiveRenderMode)
+    Ref<Camera> camera;                                // camera canvases: the camera drawing it
     int sortingOrder = 0;
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;

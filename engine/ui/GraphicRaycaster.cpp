@@ -31,7 +31,7 @@ Camera* GraphicRaycaster::EventCamera() const {
 int GraphicRaycaster::SortOrderPriority() const {
     Canvas* c = OwnCanvas();
     if (!c) return INT_MIN;
-    switch (c->RootCanvas()->GetRenderMode()) {
+    switch (c->EffectiveRenderMode()) {
         case RenderMode::ScreenSpaceOverlay:
             return c->SortingOrder();
         // Drawn over the 3D scene but under every overlay canvas.
@@ -53,11 +53,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     Canvas* canvas = OwnCanvas();
     if (!canvas || !IsActive()) return;
     const bool world = !canvas->IsScreenSpace();
-    Camera* camera = canvas->EventCamera();
-    if (world && !camera) return;
+    // Camera canvases stand in their camera's world and are hit through it like world canvases;
+    // their masks clip in pixels like overlay canvases.
+    const bool pixels = canvas->InScreenPixels();
+    Camera* camera = pixels ? nullptr : canvas->EventCamera();
+    if (!pixels && !camera) return;
 
     Ray ray;
-    if (world) {
+    if (!pixels) {
         ray = camera->ScreenPointToRay(Vector3(data.position, 0.0f));
         if (glm::dot(ray.direction, ray.direction) <= 0.0f) return;
         ray.direction = glm::normalize(ray.direction);
@@ -65,7 +68,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         ray.origin = Vector3(data.position, kScreenRayStart);
         ray.direction = Vector3(0.0f, 0.0f, 1.0f);
     }
-    const float distanceBase = canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceCamera
+    const float distanceBase = canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceCamera
                                    ? canvas->RootCanvas()->PlaneDistance()
                                    : 0.0f;
 
@@ -80,9 +83,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
             if (!g->RaycastTarget() || !state.blocksRaycasts) return;
             RectTransform* rt = g->GetRectTransform();
             if (!rt) return;
-            if (!world) {
-                // Cheap rejections first: outside the mask, outside the bounds.
-                if (state.clipped && g->Maskable() && !state.clip.Contains(data.position)) return;
+            if (!world && state.clipped && g->Maskable() && !state.clip.Contains(data.position)) return;
+            if (pixels) {
+                // Cheap rejection first: outside the bounds.
                 const Rect bounds = detail::WorldRectOf(rt);
                 if (data.position.x < bounds.xMin() || data.position.x > bounds.xMax() ||
                     data.position.y < bounds.yMin() || data.position.y > bounds.yMax())
@@ -97,7 +100,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
             const Vector3 hit = ray.origin + ray.direction * t;
             const Vector3 local = rt->InverseTransformPoint(hit);
             if (!rt->GetRect().Contains(Vector2(local))) return;
-            if (!world && state.clipped && g->Maskable() && !state.clip.Contains(Vector2(hit))) return;
+            if (pixels && state.clipped && g->Maskable() && !state.clip.Contains(Vector2(hit))) return;
             if (!g->IsRaycastLocationValid(Vector2(local))) return;
             RaycastResult r;
             r.gameObject = g->GetGameObject();

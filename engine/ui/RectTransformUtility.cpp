@@ -55,6 +55,9 @@ Vector2 RectTransformUtility::WorldToLocalPoint(const RectTransform* rect, Vecto
 }
 
 Rect RectTransformUtility::PixelAdjustRect(const RectTransform* rect) {
+    const Canvas* canvas = Canvas::Of(rect->GetGameObject());
+    if (canvas && canvas->EffectiveRenderMode() == RenderMode::ScreenSpaceCamera)
+        return detail::ScreenRectOf(rect, canvas->EventCamera());
     return detail::WorldRectOf(rect);
 }
 

@@ -77,8 +77,7 @@ void Text::SetLineSpacing(float v) {
 float Text::PixelsPerUnit() const {
     Canvas* c = GetCanvas();
     if (!c) return 1.0f;
-    Canvas* root = c->RootCanvas();
-    return root->IsScreenSpace() ? root->ScaleFactor() : 1.0f;
+    return c->TextPixelsPerUnit();
 }
 
 detail::TextSettings Text::Settings(Vector2 extents) const {

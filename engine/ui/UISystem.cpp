@@ -3,6 +3,7 @@
 #include "engine/ui/UI.h"
 
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -42,33 +43,82 @@ void UISystem::HookRenderer() {
     if (render_) return;
     Application* app = Application::Current();
     render_ = app ? app->GetSystem<RenderSystem>() : nullptr;
-    if (render_) overlayId_ = render_->AddMeshOverlay([this](ScreenMesh& mesh) { FillScreenMesh(mesh); });
+    if (render_)
+        contributorId_ = render_->AddSceneContributor([this](RenderScene& scene) { FillScene(scene); });
 }
 
 void UISystem::OnShutdown() {
-    if (render_) render_->RemoveOverlay(overlayId_);
+    if (render_) render_->RemoveSceneContributor(contributorId_);
     render_ = nullptr;
 }
 
-void UISystem::FillScreenMesh(ScreenMesh& mesh) {
-    for (const CanvasDrawList& list : BuildDrawLists()) {
-        if (list.mode == RenderMode::WorldSpace) {
-            if (!warnedWorldSpace_)
-                Log::Warning(
-                    "UI: world-space canvases are laid out and hit, but not drawn by the renderer yet");
-            warnedWorldSpace_ = true;
-            continue;
+namespace {
+
+// The draw order of what a renderer nested under a canvas draws: the canvas's sorting order,
+// after the canvas's own graphics, ranked among its siblings by the renderer's own order; in
+// the overlay pass when the canvas is drawn there.
+class NestedRenderers {
+public:
+    void Place(DrawOrder& order, const void* source) {
+        if (!source) return;
+        if (source != lastSource_) {
+            lastSource_ = source;
+            lastCanvas_ = CanvasAbove(static_cast<const GameObject*>(source));
         }
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        const auto indexBase = static_cast<std::uint32_t>(mesh.indices.size());
-        for (const UIVertex& v : list.vertices)
-            mesh.vertices.push_back(ScreenVertex{Vector2(v.position), v.uv, v.color});
-        for (std::uint32_t i : list.indices)
-            mesh.indices.push_back(base + i);
-        for (const UIDrawCommand& c : list.commands)
-            mesh.runs.push_back(ScreenMeshRun{c.texture.get(), indexBase + c.firstIndex, c.indexCount,
-                                              c.clipped ? c.clipRect : Rect()});
+        if (!lastCanvas_) return;
+        const Canvas* layer = lastCanvas_->SortingCanvas();
+        order.innerOrder = order.sortingOrder;
+        order.sortingOrder = layer->SortingOrder();
+        order.subOrder = 1;
+        order.overlay = lastCanvas_->InScreenPixels();
     }
+
+private:
+    // Canvases always sit on rect transforms, so plain transforms are passed over cheaply.
+    static const Canvas* CanvasAbove(const GameObject* object) {
+        for (const GameObject* g = object; g; g = g->Parent())
+            if (AsRectTransform(g->GetTransform()))
+                if (const Canvas* c = Canvas::Of(g)) return c->IsActiveAndEnabled() ? c : nullptr;
+        return nullptr;
+    }
+    const void* lastSource_ = nullptr;
+    const Canvas* lastCanvas_ = nullptr;
+};
+
+}  // namespace
+
+void UISystem::FillScene(RenderScene& scene) {
+    const std::vector<CanvasDrawList>& lists = BuildDrawLists();
+    if (lists.empty()) return;
+    for (const CanvasDrawList& list : lists) {
+        Canvas* canvas = list.canvas.Get();
+        if (!canvas || list.commands.empty()) continue;
+        CanvasDraw draw;
+        draw.firstRun = static_cast<std::uint32_t>(scene.canvasRuns.size());
+        draw.order.sortingOrder = list.sortingOrder;
+        draw.order.overlay = list.mode == RenderMode::ScreenSpaceOverlay;
+        draw.layer = canvas->GetGameObject()->Layer();
+        if (list.mode == RenderMode::ScreenSpaceCamera) draw.camera = list.camera.Get();
+        if (RectTransform* rt = canvas->GetRectTransform())
+            draw.center = rt->TransformPoint(Vector3(rt->GetRect().center(), 0.0f));
+        const auto base = static_cast<std::uint32_t>(scene.canvasVertices.size());
+        const auto indexBase = static_cast<std::uint32_t>(scene.canvasIndices.size());
+        for (const UIVertex& v : list.vertices)
+            scene.canvasVertices.push_back(CanvasVertex{v.position, v.uv, v.color});
+        for (std::uint32_t i : list.indices)
+            scene.canvasIndices.push_back(base + i);
+        for (const UIDrawCommand& c : list.commands)
+            scene.canvasRuns.push_back(ScreenMeshRun{c.texture.get(), indexBase + c.firstIndex, c.indexCount,
+                                                     c.clipped ? c.clipRect : Rect()});
+        draw.runCount = static_cast<std::uint32_t>(scene.canvasRuns.size()) - draw.firstRun;
+        scene.canvases.push_back(draw);
+    }
+    ++scene.canvasSerial;
+    NestedRenderers nested;
+    for (DrawItem& it : scene.items)
+        nested.Place(it.order, it.source);
+    for (InstanceBatch& b : scene.batches)
+        nested.Place(b.order, b.source);
 }
 
 void UISystem::OnAnimate(float) {

@@ -7,9 +7,12 @@
 // wheel, typed text, editing keys) and feeds the current event system.
 // Installing also lets animation clips drive CanvasGroup alpha ("CanvasGroup" / "alpha").
 // Animate step: UI fades and press animations, in real time so they run at time scale 0.
-// Render step: fits root canvases to the screen and runs the layout pass. When the application
-// has a RenderSystem, the screen-space canvases are drawn over the 3D scene through one of its
-// mesh overlays; without one (or headless) no draw lists are built unless asked for.
+// Render step: fits root canvases to the screen (and camera canvases to their camera's view)
+// and runs the layout pass. When the application has a RenderSystem, every canvas layer joins
+// its scene as a canvas mesh (overlay canvases in the overlay pass, camera canvases in their
+// camera's view, world canvases in every view that sees them), and renderers nested under a
+// canvas take that canvas's place in the draw order. Without one (or headless) no draw lists
+// are built unless asked for.
 #include <vector>
 
 #include "engine/runtime/EngineSystem.h"
@@ -20,7 +23,7 @@
 namespace engine {
 class Application;
 class RenderSystem;
-struct ScreenMesh;
+struct RenderScene;
 }  // namespace engine
 
 namespace engine::ui {
@@ -43,8 +46,9 @@ public:
 
     // Input comes from here each frame instead of engine::Input (null: back to engine::Input).
     void SetInputSource(IUIInputSource* source) { source_ = source; }
-    // Appends this frame's screen-space canvases to a renderer mesh (draw order kept).
-    void FillScreenMesh(ScreenMesh& mesh);
+    // Adds this frame's canvas layers to a render scene and places the renderers nested under
+    // canvases in their canvas's order.
+    void FillScene(RenderScene& scene);
 
 private:
     void HookRenderer();
@@ -54,8 +58,7 @@ private:
     detail::EngineInputSource engineInput_;
     UIInputFrame frame_;
     RenderSystem* render_ = nullptr;
-    int overlayId_ = 0;
-    bool warnedWorldSpace_ = false;
+    int contributorId_ = 0;
 };
 
 }  // namespace engine::ui

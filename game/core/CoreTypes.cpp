@@ -11,6 +11,13 @@
 #include "game/core/audio/MusicAudioSystem.h"
 #include "game/core/audio/SfxAudioSystem.h"
 #include "game/core/audio/Sound3dSfxSource.h"
+#include "game/core/components/AnimationEventHandler.h"
+#include "game/core/components/AnimatorParameter.h"
+#include "game/core/components/AttachedGameObject.h"
+#include "game/core/components/MaterialCloner.h"
+#include "game/core/components/PrefabLightmapBakeData.h"
+#include "game/core/components/StateMachineCustomBehaviour.h"
+#include "game/core/components/TransformInterpolator.h"
 #include "game/core/effects/Effect.h"
 #include "game/core/effects/EffectSpawner.h"
 #include "game/core/effects/ParticleContainer.h"
@@ -45,9 +52,6 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<MainGameMonoBehavour>();
     engine::ComponentRegistry::Register<DelayManager>();
     engine::ComponentRegistry::Register<PoolManager>();
-
-    RegisterSceneServicesTypes();
-    RegisterResourcesTypes();
     RegisterScreenTypes();
     GameLoading::RegisterLoadingTypes();
 
@@ -60,6 +64,32 @@ void RegisterCoreTypes() {
     engine::ComponentRegistry::Register<ParticleContainer>();
     engine::ComponentRegistry::Register<Effect>();
     engine::ComponentRegistry::Register<CompleteParticles>();
+
+    engine::ComponentRegistry::Register<AnimationEffectEventHandler>();
+    engine::ComponentRegistry::Register<AnimationSoundsEventHandler>();
+    engine::ComponentRegistry::Register<AnimationKeysEventHandler>();
+    engine::ComponentRegistry::Register<AnimationGroupEventHandler>();
+    engine::ComponentRegistry::Register<AttachedGameObject>();
+    engine::ComponentRegistry::Register<AutoDestroyGameObject>();
+    engine::ComponentRegistry::Register<DontDestroyGameObject>();
+    engine::ComponentRegistry::Register<MaterialCloner>();
+    engine::ComponentRegistry::Register<SortingOrder>();
+    engine::ComponentRegistry::Register<TransformInterpolator>();
+    engine::ComponentRegistry::Register<PrefabLightmapBakeData>();
+
+    // Records that data names by "$type".
+    using Parameters = engine::TypeRegistry<AnimatorUtills::AnimatorParameter>;
+    Parameters::Register<AnimatorUtills::Bool>();
+    Parameters::Register<AnimatorUtills::Float>();
+    Parameters::Register<AnimatorUtills::Int>();
+    Parameters::Register<AnimatorUtills::Trigger>();
+    using Behaviours = engine::TypeRegistry<engine::StateMachineBehaviour>;
+    Behaviours::Register<StateMachineCustomBehaviour>();
+    Behaviours::Register<StateAnimatorListener>();
+    Behaviours::Register<RandomIdStateMachine>();
+
+    RegisterSceneServicesTypes();
+    RegisterResourcesTypes();
 }
 
 }  // namespace Quorvin

@@ -28,6 +28,18 @@ Trackable* TemplateComponentAdapter(Trackable* target, ReferenceMatcher matches)
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
+
+// The file's own "$guid"; empty (with a log line) when it is there but not a string.
+std::string GuidField(const nlohmann::json& doc, const std::string& display) {
+    auto it = doc.find("$guid");
+    if (it == doc.end()) return {};
+    if (!it->is_string()) {
+        Log::Warningf("file '{}': \"$guid\" must be a string of 32 hex digits, found {}; ignored", display,
+                      it->dump());
+        return {};
+    }
+    return it->get<std::string>();
+}
 }  // namespace
 
 AssetDatabase::AssetDatabase() {
@@ -114,6 +126,17 @@ Object* AssetDatabase::LoadResource(std::string_view resourcePath, AssetKind pre
 Object* AssetDatabase::LoadFile(const std::filesystem::path& file) {
     CheckApplication();
     if (Entry* e = Find(file)) return e->Main();
+    if (loadDepth_ >= MaxLoadNesting) {
+        Log::Errorf(
+            "Asset '{}' is reached through a chain of more than {} assets loading each other; not loaded",
+            Display(file), MaxLoadNesting);
+        return nullptr;
+    }
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(++d) {}
+        ~Nesting() { --depth; }
+    } nesting(loadDepth_);
     switch (AssetPaths::KindOf(file)) {
         case AssetKind::DataAsset:
             return LoadDataAsset(file);
@@ -157,7 +180,7 @@ Object* AssetDatabase::LoadDataAsset(const std::filesystem::path& file) {
     auto entry = std::make_unique<Entry>();
     entry->file = file;
     entry->kind = AssetKind::DataAsset;
-    entry->guid = doc.value("$guid", std::string());
+    entry->guid = GuidField(doc, display);
     entry->owned = std::move(made);
     byObject_[asset] = entry.get();
     byFile_[file] = std::move(entry);  // listed before its fields are read, so cycles of references close
@@ -248,6 +271,11 @@ std::shared_ptr<const FlatTemplate> AssetDatabase::FlatTemplateOf(const std::fil
                     display);
         return nullptr;
     }
+    if (flattening_.size() >= MaxTemplateNesting) {
+        Log::Errorf("Template '{}' is nested more than {} templates deep; the inner copy is left out",
+                    display, MaxTemplateNesting);
+        return nullptr;
+    }
     nlohmann::json doc;
     std::string error;
     if (!JsonFile::Read(file, doc, &error)) {
@@ -262,14 +290,17 @@ std::shared_ptr<const FlatTemplate> AssetDatabase::FlatTemplateOf(const std::fil
         if (it.key() != "root" && it.key() != "$guid")
             Log::Warningf("file '{}': unknown key '{}' in a template; ignored", display, it.key());
     auto flat = std::make_shared<FlatTemplate>();
-    flat->guid = doc.value("$guid", std::string());
+    flat->guid = GuidField(doc, display);
     nlohmann::json nodes = nlohmann::json::array();
     nodes.push_back(std::move(doc["root"]));
     flattening_.insert(file);
     ReadContext ctx(display);
-    TemplateFlattener(ctx, NestedLoader()).Flatten(nodes, flat->paths);
+    TemplateFlattener flattener(ctx, NestedLoader());
+    flattener.Flatten(nodes, flat->paths);
     flattening_.erase(file);
     flat->root = std::move(nodes[0]);
+    flat->objects = flattener.Objects();
+    flat->depth = JsonDepth(flat->root);
     flats_[file] = flat;
     return flat;
 }

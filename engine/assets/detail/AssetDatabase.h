@@ -32,6 +32,12 @@ namespace engine::detail {
 
 class AssetDatabase : public ReferenceResolver, public ReferenceNamer {
 public:
+    // Templates inside templates inside templates..., at most.
+    static constexpr std::size_t MaxTemplateNesting = 16;
+    // Assets loading the assets they refer to, which load theirs..., at most (each step is a
+    // nested call).
+    static constexpr int MaxLoadNesting = 64;
+
     using Loader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file)>;
 
     struct Entry {
@@ -105,6 +111,7 @@ private:
     Ref<GameObject> holder_;
     Application* app_ = nullptr;
     LifeWeak appLife_;
+    int loadDepth_ = 0;
 };
 
 }  // namespace engine::detail

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/GuidIndex.h"
+#include "engine/base/Log.h"
 #include "engine/data/JsonFile.h"
 
 namespace engine::detail {
@@ -23,9 +24,26 @@ void AssetLocator::Reset() {
     scanned_ = false;
 }
 
+bool AssetLocator::IsContainedPath(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        if (relative.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::filesystem::path AssetLocator::FindResource(std::string_view resourcePath, AssetKind prefer,
                                                  const std::vector<std::string>& extra) const {
     if (resourcePath.empty()) return {};
+    if (!IsContainedPath(resourcePath)) {
+        Log::Errorf("Resource path '{}' leaves the Resources folder; refused", resourcePath);
+        return {};
+    }
     const std::filesystem::path base = AssetPaths::ResourcesFolder() / std::string(resourcePath);
     std::vector<std::string> suffixes;
     if (prefer == AssetKind::Template)

@@ -15,13 +15,18 @@ namespace engine::detail {
 class AssetLocator {
 public:
     // The file at a resource path ("Prefabs/Enemy"), trying the kinds in the order `prefer`
-    // suggests and then the `extra` extensions; empty when there is none.
+    // suggests and then the `extra` extensions; empty when there is none, and empty with a log
+    // line when the path would leave the Resources folder.
     std::filesystem::path FindResource(std::string_view resourcePath, AssetKind prefer,
                                        const std::vector<std::string>& extra) const;
     std::filesystem::path FileOfGuid(std::string_view guid);
     // The GUID of a file (from the map, or its sidecar "<file>.meta.json"); empty when unknown.
     std::string GuidOfFile(const std::filesystem::path& file);
     void Reset();
+
+    // True for a relative path that stays inside its folder: no "..", no leading '/', no NUL byte.
+    // Paths in data are outside input; any other is refused.
+    static bool IsContainedPath(std::string_view relative);
 
     // "assets/Resources/X.asset.json": how files are named in messages.
     static std::string Display(const std::filesystem::path& file);

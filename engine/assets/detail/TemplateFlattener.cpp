@@ -2,12 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/data/JsonFile.h"
+
 namespace engine::detail {
+
+bool IsLocalId(const nlohmann::json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(MaxLocalId);
+    if (value.is_number_integer()) {
+        const std::int64_t id = value.get<std::int64_t>();
+        return id >= 0 && id <= MaxLocalId;
+    }
+    return false;
+}
+
+int JsonDepth(const nlohmann::json& value) {
+    if (!value.is_structured()) return 0;
+    int deepest = 0;
+    for (const auto& item : value)
+        deepest = std::max(deepest, JsonDepth(item));
+    return deepest + 1;
+}
 
 namespace {
 void MaxId(const nlohmann::json& value, std::int64_t& max) {
     if (value.is_object()) {
-        if (auto it = value.find("$id"); it != value.end() && it->is_number_integer())
+        if (auto it = value.find("$id"); it != value.end() && IsLocalId(*it))
             max = std::max(max, it->get<std::int64_t>());
         for (const auto& item : value)
             MaxId(item, max);
@@ -36,7 +56,7 @@ void MergeValue(nlohmann::json& slot, const nlohmann::json& patch) {
 void Renumber(nlohmann::json& value, std::unordered_map<std::int64_t, std::int64_t>& map,
               std::int64_t& next) {
     if (value.is_object()) {
-        if (auto it = value.find("$id"); it != value.end() && it->is_number_integer()) {
+        if (auto it = value.find("$id"); it != value.end() && IsLocalId(*it)) {
             std::int64_t fresh = next++;
             map[it->get<std::int64_t>()] = fresh;
             *it = fresh;
@@ -65,7 +85,7 @@ void RewriteInnerRefs(nlohmann::json& value, const std::unordered_map<std::int64
 
 void IndexById(nlohmann::json& value, std::unordered_map<std::int64_t, nlohmann::json*>& index) {
     if (value.is_object()) {
-        if (auto it = value.find("$id"); it != value.end() && it->is_number_integer())
+        if (auto it = value.find("$id"); it != value.end() && IsLocalId(*it))
             index[it->get<std::int64_t>()] = &value;
         for (auto& item : value)
             IndexById(item, index);
@@ -85,8 +105,9 @@ void TemplateFlattener::Flatten(nlohmann::json& nodes, std::unordered_map<std::s
     std::int64_t max = 0;
     MaxId(nodes, max);
     next_ = max + 1;
+    objects_ = 0;
     for (auto& node : nodes)
-        Collect(node, paths);
+        Collect(node, paths, 1);
     RewritePathRefs(nodes, paths);
     for (auto& node : nodes)
         Expand(node);
@@ -96,7 +117,7 @@ void TemplateFlattener::Flatten(nlohmann::json& nodes, std::unordered_map<std::s
 void TemplateFlattener::AddId(const nlohmann::json& node,
                               std::unordered_map<std::string, std::int64_t>& paths) {
     auto it = node.find("$id");
-    if (it == node.end() || !it->is_number_integer()) return;
+    if (it == node.end() || !IsLocalId(*it)) return;  // the tree reader reports bad ids
     const std::int64_t id = it->get<std::int64_t>();
     if (!paths.emplace(std::to_string(id), id).second) {
         ctx_.SetObject(NameOf(node), "");
@@ -104,27 +125,46 @@ void TemplateFlattener::AddId(const nlohmann::json& node,
     }
 }
 
-void TemplateFlattener::Collect(nlohmann::json& node, std::unordered_map<std::string, std::int64_t>& paths) {
+void TemplateFlattener::Collect(nlohmann::json& node, std::unordered_map<std::string, std::int64_t>& paths,
+                                int depth) {
     if (!node.is_object()) return;
     AddId(node, paths);
-    if (node.contains("$template")) Prepare(node, paths);
+    if (node.contains("$template"))
+        Prepare(node, paths, depth);
+    else
+        ++objects_;
     if (auto it = node.find("components"); it != node.end() && it->is_array())
         for (const auto& c : *it)
-            if (c.is_object()) AddId(c, paths);
+            if (c.is_object()) {
+                AddId(c, paths);
+                ++objects_;
+            }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (auto& child : *it)
-            Collect(child, paths);
+            Collect(child, paths, depth + 2);
 }
 
-void TemplateFlattener::Prepare(nlohmann::json& node, std::unordered_map<std::string, std::int64_t>& paths) {
+void TemplateFlattener::Prepare(nlohmann::json& node, std::unordered_map<std::string, std::int64_t>& paths,
+                                int depth) {
     Instance inst;
-    if (auto it = node.find("$id"); it != node.end() && it->is_number_integer())
-        inst.id = it->get<std::int64_t>();
+    if (auto it = node.find("$id"); it != node.end() && IsLocalId(*it)) inst.id = it->get<std::int64_t>();
     ctx_.SetObject(NameOf(node), "nested template");
     std::shared_ptr<const FlatTemplate> flat = loader_(node["$template"], ctx_);
+    const bool loaded = flat != nullptr;
+    if (flat && objects_ + flat->objects > MaxObjects) {
+        ctx_.Error("nested template " + node["$template"].dump() + " would make more than " +
+                   std::to_string(MaxObjects) + " objects in this file; refused, an empty object stands in");
+        flat = nullptr;
+    } else if (flat && depth - 1 + flat->depth > JsonFile::MaxDepth) {
+        ctx_.Error("nested template " + node["$template"].dump() + " would nest deeper than " +
+                   std::to_string(JsonFile::MaxDepth) + " levels here; refused, an empty object stands in");
+        flat = nullptr;
+    }
+    objects_ += flat ? flat->objects : 1;
     if (!flat) {
-        ctx_.Warn("nested template " + node["$template"].dump() +
-                  " cannot be loaded; an empty object stands in");
+        if (!loaded)
+            ctx_.Warn("nested template " + node["$template"].dump() +
+                      " cannot be loaded; an empty object stands in");
         inst.copy = {{"name", NameOf(node)}};
         if (inst.id >= 0) inst.copy["$id"] = inst.id;
     } else {
@@ -133,7 +173,7 @@ void TemplateFlattener::Prepare(nlohmann::json& node, std::unordered_map<std::st
         Renumber(inst.copy, renumbered, next_);
         if (inst.id >= 0) {
             // The instance root answers to the instance's own id.
-            if (auto it = inst.copy.find("$id"); it != inst.copy.end()) {
+            if (auto it = inst.copy.find("$id"); it != inst.copy.end() && IsLocalId(*it)) {
                 const std::int64_t fresh = it->get<std::int64_t>();
                 for (auto& [from, to] : renumbered)
                     if (to == fresh) to = inst.id;

@@ -1,5 +1,6 @@
 #include "engine/assets/detail/TreeIO.h"
 
+#include "engine/assets/detail/TemplateFlattener.h"
 #include "engine/base/Log.h"
 
 namespace engine::detail {
@@ -15,8 +16,9 @@ bool IsNodeKey(const std::string& key) {
 void AddId(ReadContext& ctx, LocalReferences& table, const nlohmann::json& node, Trackable* object) {
     auto it = node.find("$id");
     if (it == node.end()) return;
-    if (!it->is_number_integer() || it->get<std::int64_t>() < 0) {
-        ctx.Warn("\"$id\" must be a non-negative whole number, found " + it->dump());
+    if (!IsLocalId(*it)) {
+        ctx.Warn("\"$id\" must be a whole number from 0 to " + std::to_string(MaxLocalId) + ", found " +
+                 it->dump() + "; ignored");
         return;
     }
     const std::int64_t id = it->get<std::int64_t>();
@@ -88,10 +90,10 @@ GameObject* TreeReader::CreateNode(const nlohmann::json& node, Transform* parent
         go->SetActive(active);
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer())
+        if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31)
             go->SetLayer(it->get<int>());
         else
-            ctx_.Warn("\"layer\" must be a whole number");
+            ctx_.Warn("\"layer\" must be a whole number from 0 to 31, found " + it->dump() + "; ignored");
     }
     if (auto it = node.find("tag"); it != node.end()) {
         if (it->is_string())

@@ -63,26 +63,36 @@ bool ReadSigned(ReadContext& ctx, const nlohmann::json& node, long long min, lon
 bool ReadUnsigned(ReadContext& ctx, const nlohmann::json& node, unsigned long long max,
                   unsigned long long& out);
 void WarnUnknownEnumName(ReadContext& ctx, std::string_view name, const std::string& enumType);
+void WarnOutOfRange(ReadContext& ctx, const nlohmann::json& node, std::string_view kind);
 
+// True when the value was read (else warned and left alone).
 template <typename T>
-void ReadInteger(ReadContext& ctx, const nlohmann::json& node, T& value) {
+bool ReadInteger(ReadContext& ctx, const nlohmann::json& node, T& value) {
     if constexpr (std::is_signed_v<T>) {
         long long v = 0;
-        if (ReadSigned(ctx, node, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v))
-            value = static_cast<T>(v);
+        if (!ReadSigned(ctx, node, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v))
+            return false;
+        value = static_cast<T>(v);
     } else {
         unsigned long long v = 0;
-        if (ReadUnsigned(ctx, node, std::numeric_limits<T>::max(), v)) value = static_cast<T>(v);
+        if (!ReadUnsigned(ctx, node, std::numeric_limits<T>::max(), v)) return false;
+        value = static_cast<T>(v);
     }
+    return true;
 }
 
 template <typename T>
 void ReadFloating(ReadContext& ctx, const nlohmann::json& node, T& value) {
     double d = 0;
-    if (JsonToDouble(node, d))
-        value = static_cast<T>(d);
-    else
+    if (!JsonToDouble(node, d)) {
         WarnMismatch(ctx, "a number", node);
+        return;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (!DoubleToFloat(d, value)) WarnOutOfRange(ctx, node, "a float");
+    } else {
+        value = static_cast<T>(d);
+    }
 }
 
 template <typename E>
@@ -99,7 +109,15 @@ void ReadEnum(ReadContext& ctx, const nlohmann::json& node, E& value) {
     }
     if (node.is_number_integer()) {
         U raw{};
-        ReadInteger(ctx, node, raw);
+        if (!ReadInteger(ctx, node, raw)) return;
+        if constexpr (NamedEnum<E>) {
+            // A named enum holds only its listed values; code may switch over them.
+            if (EnumToName(static_cast<E>(raw)).empty()) {
+                ctx.Warn("value " + node.dump() + " is not a value of enum " + TypeName<E>() +
+                         "; value kept");
+                return;
+            }
+        }
         value = static_cast<E>(raw);
         return;
     }
@@ -141,7 +159,9 @@ bool KeyFromString(ReadContext& ctx, const std::string& text, K& key) {
                                               std::type_identity<K>>::type;
         N n{};
         auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec == std::errc() && ptr == text.data() + text.size()) {
+        bool listed = true;
+        if constexpr (NamedEnum<K>) listed = !EnumToName(static_cast<K>(n)).empty();
+        if (ec == std::errc() && ptr == text.data() + text.size() && listed) {
             key = static_cast<K>(n);
             return true;
         }

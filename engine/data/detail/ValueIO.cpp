@@ -1,6 +1,7 @@
 #include "engine/data/Archive.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine::detail {
 
@@ -36,8 +37,27 @@ bool JsonToDouble(const nlohmann::json& node, double& out) {
     return false;
 }
 
+bool DoubleToFloat(double d, float& out) {
+    constexpr double max = std::numeric_limits<float>::max();
+    // Halfway between the largest float and the next power of two: below it, rounding gives max.
+    const double roundsToMax = max + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 25);
+    if (std::isnan(d) || std::isinf(d) || std::fabs(d) <= max) {
+        out = static_cast<float>(d);
+        return true;
+    }
+    if (std::fabs(d) < roundsToMax) {
+        out = d > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+        return true;
+    }
+    return false;
+}
+
 void WarnMismatch(ReadContext& ctx, std::string_view expected, const nlohmann::json& found) {
     ctx.Warn("expected " + std::string(expected) + ", found " + Describe(found) + "; value kept");
+}
+
+void WarnOutOfRange(ReadContext& ctx, const nlohmann::json& node, std::string_view kind) {
+    ctx.Warn("value " + node.dump() + " is out of range for " + std::string(kind) + "; value kept");
 }
 
 void WarnUnknownEnumName(ReadContext& ctx, std::string_view name, const std::string& enumType) {

@@ -185,6 +185,9 @@ nlohmann::json WriteAsset(WriteContext& ctx, const P& value) {
 // ---- dispatch ------------------------------------------------------------------------------
 
 template <typename T>
+bool ReadHeldValue(ReadContext& ctx, const nlohmann::json& node, T& value);
+
+template <typename T>
 void ReadValue(ReadContext& ctx, const nlohmann::json& node, T& value) {
     if constexpr (HasDataTraits<T>) {
         DataTraits<T>::Read(ctx, node, value);
@@ -237,8 +240,14 @@ void ReadValue(ReadContext& ctx, const nlohmann::json& node, T& value) {
             value.reset();
             return;
         }
-        if (!value) value.emplace();
-        ReadValue(ctx, node, *value);
+        if (value) {
+            ReadValue(ctx, node, *value);
+            return;
+        }
+        // An empty optional takes a value only when the data holds one: a wrong kind leaves it
+        // empty instead of engaged with a default.
+        typename T::value_type item{};
+        if (ReadHeldValue(ctx, node, item)) value = std::move(item);
     } else if constexpr (IsAssetPtr<T>::value) {
         ReadAsset(ctx, node, value);
     } else if constexpr (IsOwningPtr<T>::value) {
@@ -251,6 +260,21 @@ void ReadValue(ReadContext& ctx, const nlohmann::json& node, T& value) {
         static_assert(AlwaysFalse<T>,
                       "no way to read this field kind: add Serialize(Archive&) or DataTraits");
     }
+}
+
+// Reads `node` into `value` and tells whether the node held a value of T's kind: a scalar read
+// without a problem, or a list, map or record (a bad item or field inside those is warned about
+// and skipped, and the rest still counts).
+template <typename T>
+bool ReadHeldValue(ReadContext& ctx, const nlohmann::json& node, T& value) {
+    const int before = ctx.Problems();
+    ReadValue(ctx, node, value);
+    if constexpr (IsVector<T>::value)
+        return node.is_array();
+    else if constexpr (IsMap<T>::value || SerializableRecord<T>)
+        return node.is_object();
+    else
+        return ctx.Problems() == before;
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace engine::detail {
@@ -67,7 +68,11 @@ void CurlWorker::Submit(HttpRequest request, Done done) {
 void CurlWorker::Start(Job& job) {
     CURL* e = curl_easy_init();
     job.easy = e;
-    const long timeoutMs = static_cast<long>(std::max(1.0, job.request.timeoutSeconds * 1000.0));
+    // Clamped to 1 ms .. 1 day before the cast: a timeout from data may be any double (this is
+    // the worker thread, so nothing is logged here).
+    const double wantedMs = job.request.timeoutSeconds * 1000.0;
+    const long timeoutMs =
+        static_cast<long>(std::isnan(wantedMs) ? 1.0 : std::clamp(wantedMs, 1.0, 86'400'000.0));
     curl_easy_setopt(e, CURLOPT_URL, job.request.url.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);

@@ -42,6 +42,7 @@ std::string_view LineVertexShader();
 std::string_view LineFragmentShader();
 std::string_view QuadVertexShader();
 std::string_view QuadFragmentShader();
+std::string_view CanvasVertexShader();  // with QuadFragmentShader
 
 // Vertex attribute slots shared by the mesh buffers and the shaders.
 enum AttribSlot : GLuint {

@@ -35,10 +35,10 @@ GlRenderer::~GlRenderer() {
     // Resources still hung on meshes and textures must not touch GL once the context is gone.
     token_.reset();
     if (!context_->MakeCurrent()) return;
-    const GLuint buffers[] = {instanceVbo_, lineVbo_, quadVbo_};
-    glDeleteBuffers(3, buffers);
-    const GLuint arrays[] = {lineVao_, quadVao_, emptyVao_};
-    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {instanceVbo_, lineVbo_, quadVbo_, canvasVbo_, canvasEbo_};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {lineVao_, quadVao_, emptyVao_, canvasVao_};
+    glDeleteVertexArrays(4, arrays);
 }
 
 bool GlRenderer::Init() {
@@ -51,12 +51,13 @@ bool GlRenderer::Init() {
         unlitSkinned_.Build("UnlitSkinned", MeshVertexShader(), MeshFragmentShader(), "#define SKINNED\n") &&
         sky_.Build("Skybox", SkyboxVertexShader(), SkyboxFragmentShader()) &&
         line_.Build("Lines", LineVertexShader(), LineFragmentShader()) &&
-        quad_.Build("ScreenQuads", QuadVertexShader(), QuadFragmentShader());
+        quad_.Build("ScreenQuads", QuadVertexShader(), QuadFragmentShader()) &&
+        canvas_.Build("Canvas", CanvasVertexShader(), QuadFragmentShader());
     if (!ok) {
         Log::Error("Renderer: the engine shaders do not build on this OpenGL");
         return false;
     }
-    for (GlProgram* p : {&lit_, &unlit_, &litSkinned_, &unlitSkinned_, &quad_}) {
+    for (GlProgram* p : {&lit_, &unlit_, &litSkinned_, &unlitSkinned_, &quad_, &canvas_}) {
         p->Use();
         glUniform1i(p->Uniform("u_MainTex"), 0);
     }
@@ -83,6 +84,21 @@ bool GlRenderer::Init() {
     glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 8,
                           reinterpret_cast<const void*>(sizeof(float) * 4));
     glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &canvasVao_);
+    glGenBuffers(1, &canvasVbo_);
+    glGenBuffers(1, &canvasEbo_);
+    glBindVertexArray(canvasVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasEbo_);
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex),
+                          reinterpret_cast<const void*>(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(kAttribUV);
+    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex),
+                          reinterpret_cast<const void*>(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CanvasVertex),
+                          reinterpret_cast<const void*>(offsetof(CanvasVertex, color)));
     glBindVertexArray(0);
     // Meshes without a colour stream read the current attribute value: white.
     glVertexAttrib4f(kAttribColor, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -107,6 +123,7 @@ GlProgram& GlRenderer::MeshProgram(ShaderKind shader, bool skinned) {
 
 void GlRenderer::BeginFrame() {
     stats_ = {};
+    uploadedScene_ = nullptr;
     context_->MakeCurrent();
     const glm::ivec2 size = context_->DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
@@ -194,19 +211,28 @@ void GlRenderer::BindTexture(const Texture2D* texture) {
     glBindTexture(GL_TEXTURE_2D, AcquireTexture(t, token_));
 }
 
-void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
+void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene, const glm::ivec4& viewRect) {
     const auto& groups = batcher_.Groups();
     const auto& instances = batcher_.Instances();
     if (groups.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawBatcher::Instance)),
                  instances.data(), GL_STREAM_DRAW);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     GlProgram* current = nullptr;
     for (const DrawBatcher::Group& g : groups) {
+        if (g.canvas) {
+            DrawCanvas(view, scene, *g.canvas, viewRect);
+            current = &canvas_;
+            continue;
+        }
+        // The overlay pass has no depth to test against: what comes later is on top.
+        if (view.overlay)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
         const GlMesh& mesh = AcquireMesh(*g.mesh, token_);
         if (mesh.empty || g.subMesh >= static_cast<int>(mesh.subMeshes.size())) continue;
         const bool skinned = g.skinned && mesh.skinned;
@@ -268,6 +294,92 @@ void GlRenderer::DrawGroups(const RenderView& view, const RenderScene& scene) {
     glDepthMask(GL_TRUE);
 }
 
+bool GlRenderer::UploadCanvases(const RenderScene& scene) {
+    if (uploadedScene_ == &scene && uploadedSerial_ == scene.canvasSerial) return canvasesValid_;
+    uploadedScene_ = &scene;
+    uploadedSerial_ = scene.canvasSerial;
+    const size_t n = scene.canvasVertices.size();
+    canvasesValid_ = true;
+    for (uint32_t i : scene.canvasIndices)
+        if (i >= n) {
+            Log::Errorf("Renderer: canvas index {} is outside the {} canvas vertices; canvases not drawn", i,
+                        n);
+            canvasesValid_ = false;
+            return false;
+        }
+    glBindVertexArray(canvasVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(CanvasVertex)),
+                 scene.canvasVertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(scene.canvasIndices.size() * sizeof(uint32_t)),
+                 scene.canvasIndices.data(), GL_STREAM_DRAW);
+    return true;
+}
+
+// A canvas layer among the view's groups: blended, tested against the depth of the geometry
+// drawn so far (outside the overlay pass) but never writing depth, each run clipped to its mask.
+void GlRenderer::DrawCanvas(const RenderView& view, const RenderScene& scene, const CanvasDraw& cd,
+                            const glm::ivec4& viewRect) {
+    if (!UploadCanvases(scene)) return;
+    canvas_.Use();
+    if (canvas_.appliedView != viewSerial_) {
+        canvas_.appliedView = viewSerial_;
+        const glm::mat4 vp = view.projection * view.view;
+        glUniformMatrix4fv(canvas_.Uniform("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+    }
+    glBindVertexArray(canvasVao_);
+    if (view.overlay) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const size_t end = std::min<size_t>(scene.canvasRuns.size(), size_t{cd.firstRun} + cd.runCount);
+    for (size_t i = cd.firstRun; i < end; ++i) {
+        const ScreenMeshRun& run = scene.canvasRuns[i];
+        if (run.indexCount == 0 || size_t{run.firstIndex} + run.indexCount > scene.canvasIndices.size())
+            continue;
+        glm::ivec4 s = viewRect;
+        if (run.clip.width > 0.0f && run.clip.height > 0.0f) {
+            const glm::ivec4 c = RoundRect(run.clip);
+            const int x0 = std::max(c.x, viewRect.x), y0 = std::max(c.y, viewRect.y);
+            const int x1 = std::min(c.x + c.z, viewRect.x + viewRect.z);
+            const int y1 = std::min(c.y + c.w, viewRect.y + viewRect.w);
+            if (x1 <= x0 || y1 <= y0) continue;
+            s = {x0, y0, x1 - x0, y1 - y0};
+        }
+        glScissor(s.x, s.y, s.z, s.w);
+        // A texture cannot be read while it is drawn into.
+        BindTexture(run.texture == view.target ? nullptr : run.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(size_t{run.firstIndex} * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(run.indexCount / 3);
+    }
+    glScissor(viewRect.x, viewRect.y, viewRect.z, viewRect.w);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+bool GlRenderer::BindTarget(const RenderView& view) {
+    if (!view.target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
+        return true;
+    }
+    const GlRenderTarget& rt = AcquireRenderTarget(*view.target, token_);
+    if (!rt.complete) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, rt.fbo);
+    ++stats_.targetViews;
+    return true;
+}
+
 void GlRenderer::DrawLines(const RenderView& view, const std::vector<DebugLine>& lines) {
     if (lines.empty()) return;
     std::vector<float> data;
@@ -299,15 +411,16 @@ void GlRenderer::DrawView(const RenderView& view, const RenderScene& scene) {
     const glm::ivec4 r = RoundRect(view.pixelRect);
     if (r.z <= 0 || r.w <= 0) return;
     ++viewSerial_;
-    glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
+    if (!BindTarget(view)) return;
     glViewport(r.x, r.y, r.z, r.w);
     glScissor(r.x, r.y, r.z, r.w);
     glEnable(GL_SCISSOR_TEST);
     ClearView(view, scene);
     batcher_.Build(view, scene, stats_);
-    DrawGroups(view, scene);
-    DrawLines(view, scene.lines);
+    DrawGroups(view, scene, r);
+    if (!view.overlay) DrawLines(view, scene.lines);
     glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, context_->Framebuffer());
 }
 
 void GlRenderer::DrawScreenQuads(const std::vector<ScreenQuad>& quads) {

@@ -45,18 +45,27 @@ private:
     void ApplyViewUniforms(GlProgram& program, const RenderView& view, const RenderScene& scene);
     void ClearView(const RenderView& view, const RenderScene& scene);
     void DrawSkybox(const RenderView& view, const Material& skybox);
-    void DrawGroups(const RenderView& view, const RenderScene& scene);
+    void DrawGroups(const RenderView& view, const RenderScene& scene, const glm::ivec4& viewRect);
+    void DrawCanvas(const RenderView& view, const RenderScene& scene, const CanvasDraw& canvas,
+                    const glm::ivec4& viewRect);
+    bool UploadCanvases(const RenderScene& scene);
+    bool BindTarget(const RenderView& view);
     void DrawLines(const RenderView& view, const std::vector<DebugLine>& lines);
     void BindTexture(const Texture2D* texture);
 
     std::unique_ptr<GlContext> context_;
     RenderMode mode_;
     std::shared_ptr<void> token_;  // GPU copies made here are valid while this lives
-    GlProgram lit_, unlit_, litSkinned_, unlitSkinned_, sky_, line_, quad_;
+    GlProgram lit_, unlit_, litSkinned_, unlitSkinned_, sky_, line_, quad_, canvas_;
     GLuint instanceVbo_ = 0;
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0;
     GLuint emptyVao_ = 0;
+    GLuint canvasVao_ = 0, canvasVbo_ = 0, canvasEbo_ = 0;
+    // The canvas arrays on the GPU: which scene and serial, and whether their indices are sound.
+    const RenderScene* uploadedScene_ = nullptr;
+    uint64_t uploadedSerial_ = 0;
+    bool canvasesValid_ = false;
     unsigned long long viewSerial_ = 0;
     DrawBatcher batcher_;
 };

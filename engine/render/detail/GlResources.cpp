@@ -18,6 +18,13 @@ GlTexture::~GlTexture() {
     if (!owner.expired() && id) glDeleteTextures(1, &id);
 }
 
+GlRenderTarget::~GlRenderTarget() {
+    if (owner.expired()) return;
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (color) glDeleteTextures(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+}
+
 namespace {
 
 template <typename T>
@@ -117,7 +124,69 @@ GlMesh& AcquireMesh(const Mesh& mesh, const std::shared_ptr<void>& token) {
     return *gl;
 }
 
+GlRenderTarget& AcquireRenderTarget(const RenderTexture& texture, const std::shared_ptr<void>& token) {
+    auto& slot = texture.GpuSlot();
+    auto* gl = dynamic_cast<GlRenderTarget*>(slot.get());
+    if (gl && gl->OwnedBy(token) && gl->version == texture.Version()) return *gl;
+    // A fresh target each time: a size change needs new storage anyway.
+    auto fresh = std::make_shared<GlRenderTarget>();
+    fresh->owner = token;
+    gl = fresh.get();
+    slot = std::move(fresh);
+    gl->version = texture.Version();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenTextures(1, &gl->color);
+    glBindTexture(GL_TEXTURE_2D, gl->color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    const GLint filter = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = texture.Wrap() == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glGenFramebuffers(1, &gl->fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, gl->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl->color, 0);
+    if (texture.Depth() > 0) {
+        glGenRenderbuffers(1, &gl->depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gl->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              texture.Depth() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                              texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gl->depth);
+    }
+    gl->complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!gl->complete)
+        Log::Errorf(
+            "RenderTexture '{}' ({}x{}, depth {}): the framebuffer cannot be made; nothing is drawn into it",
+            texture.Name(), texture.Width(), texture.Height(), texture.Depth());
+    else {
+        // Start transparent black rather than whatever the memory held; the caller may be in
+        // the middle of a pass, so its state is put back.
+        GLint viewport[4];
+        GLboolean depthMask = GL_TRUE;
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glViewport(0, 0, texture.Width(), texture.Height());
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glDepthMask(depthMask);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    texture.NoteGpuCreated();
+    return *gl;
+}
+
 GLuint AcquireTexture(const Texture2D& texture, const std::shared_ptr<void>& token) {
+    if (texture.IsRenderTexture())
+        return AcquireRenderTarget(static_cast<const RenderTexture&>(texture), token).color;
     auto& slot = texture.GpuSlot();
     auto* gl = dynamic_cast<GlTexture*>(slot.get());
     if (!gl || !gl->OwnedBy(token)) {

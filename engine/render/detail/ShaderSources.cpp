@@ -172,4 +172,21 @@ void main() { o_Color = texture(u_MainTex, v_UV) * v_Color; }
 )";
 }
 
+// Canvas meshes: world-space (or overlay pixel-space) triangles seen through the view.
+std::string_view CanvasVertexShader() {
+    return R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 u_ViewProj;
+out vec2 v_UV;
+out vec4 v_Color;
+void main() {
+    v_UV = a_UV;
+    v_Color = a_Color;
+    gl_Position = u_ViewProj * vec4(a_Position, 1.0);
+}
+)";
+}
+
 }  // namespace engine::render::detail

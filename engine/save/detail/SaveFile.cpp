@@ -12,6 +12,69 @@
 
 namespace engine::detail {
 
+namespace {
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p++;
+        if (c < 0x80) continue;
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        for (int i = 0; i < more; ++i, lo = 0x80, hi = 0xBF) {
+            if (p >= end || *p < lo || *p > hi) return false;
+            ++p;
+        }
+    }
+    return true;
+}
+
+// The first key or string in `value` that is not valid UTF-8 (nullptr when all are).
+const std::string* InvalidText(const nlohmann::json& value) {
+    if (value.is_string()) {
+        const std::string& s = value.get_ref<const std::string&>();
+        return IsValidUtf8(s) ? nullptr : &s;
+    }
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!IsValidUtf8(it.key())) return &it.key();
+            if (const std::string* bad = InvalidText(it.value())) return bad;
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value)
+            if (const std::string* bad = InvalidText(item)) return bad;
+    }
+    return nullptr;
+}
+
+// A printable form of text that may not be UTF-8: bytes past ASCII as \xNN.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text.substr(0, 60)) {
+        if (c >= 0x20 && c < 0x7F)
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("\\x{:02X}", c);
+    }
+    if (text.size() > 60) out += "...";
+    return out;
+}
+}  // namespace
+
 SaveFile::SaveFile(std::filesystem::path path, AtomicFileWriter& writer)
     : path_(std::move(path)), writer_(writer) {}
 
@@ -89,6 +152,18 @@ const nlohmann::json* SaveFile::Find(std::string_view key) {
 }
 
 bool SaveFile::Set(std::string_view key, std::string type, nlohmann::json value) {
+    // The file is JSON, which holds only UTF-8: other bytes would come back changed after a restart.
+    if (!IsValidUtf8(key)) {
+        Log::Errorf("Save file '{}': key '{}' is not valid UTF-8; nothing stored", path_.string(),
+                    Escaped(key));
+        return false;
+    }
+    if (const std::string* bad = InvalidText(value)) {
+        Log::Errorf(
+            "Save file '{}': the value of key '{}' holds text that is not valid UTF-8 ('{}'); nothing stored",
+            path_.string(), key, Escaped(*bad));
+        return false;
+    }
     EnsureLoaded();
     nlohmann::json& entry = entries_[std::string(key)];
     entry = nlohmann::json::object();

@@ -24,7 +24,8 @@ public:
     // The entry under `key` ({"type", "value"}), or nullptr.
     const nlohmann::json* Find(std::string_view key);
     // Stores and writes the file; false when the write failed (the value is kept in memory and
-    // goes out with the next successful write).
+    // goes out with the next successful write) or, with nothing stored, when the key or a string
+    // in the value is not valid UTF-8 (logged).
     bool Set(std::string_view key, std::string type, nlohmann::json value);
     bool Erase(std::string_view key);
     std::vector<std::string> Keys();

@@ -35,11 +35,19 @@ bool HasMask(const std::vector<UIComponentEntry>& entries) {
     return false;
 }
 
+// A camera canvas's masks clip in the pixels its camera draws.
+const Camera* ClipCamera(const WalkState& state) {
+    if (!state.layer) return nullptr;
+    const Canvas* root = state.layer->RootCanvas();
+    return root->EffectiveRenderMode() == RenderMode::ScreenSpaceCamera ? root->WorldCamera() : nullptr;
+}
+
 void ApplyMask(const GameObject* g, const std::vector<UIComponentEntry>& entries, WalkState& state) {
     if (!HasMask(entries)) return;
     auto* rt = AsRectTransform(g->GetTransform());
     if (!rt) return;
-    Rect r = WorldRectOf(rt);
+    const Camera* camera = ClipCamera(state);
+    Rect r = camera ? ScreenRectOf(rt, camera) : WorldRectOf(rt);
     state.clip = state.clipped ? Intersect(state.clip, r) : r;
     state.clipped = true;
 }
@@ -111,6 +119,21 @@ WalkState StateAbove(GameObject* object) {
         if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled())
             if (!state.layer || canvas->OverrideSorting()) state.layer = canvas;
     return state;
+}
+
+Rect ScreenRectOf(const RectTransform* rect, const Camera* camera) {
+    Vector3 c[4];
+    rect->GetWorldCorners(c);
+    for (Vector3& p : c)
+        p = camera->WorldToScreenPoint(p);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 Rect WorldRectOf(const RectTransform* rect) {

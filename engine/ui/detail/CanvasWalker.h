@@ -8,8 +8,9 @@
 #include "engine/ui/UITypes.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::ui {
 class Canvas;
@@ -23,7 +24,9 @@ struct WalkState {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;                // world-space x/y: screen pixels in screen-space canvases
+    // Overlay canvases: world x/y, which are screen pixels. Camera canvases: target pixels, the
+    // mask's corners seen through the camera. World-space canvases: world x/y (culling only).
+    Rect clip;
     Canvas* layer = nullptr;  // the canvas whose layer draws this subtree
 };
 
@@ -40,5 +43,7 @@ WalkState StateAbove(GameObject* object);
 
 // Axis-aligned x/y bounds of a rect's world corners.
 Rect WorldRectOf(const RectTransform* rect);
+// Axis-aligned bounds of a rect's corners on `camera`'s target, in pixels.
+Rect ScreenRectOf(const RectTransform* rect, const Camera* camera);
 
 }  // namespace engine::ui::detail

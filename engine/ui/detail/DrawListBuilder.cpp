@@ -26,6 +26,7 @@ struct Builder {
         CanvasDrawList& list = out.emplace_back();
         list.canvas = layer;
         list.mode = mode;
+        if (mode == RenderMode::ScreenSpaceCamera) list.camera = layer->RootCanvas()->WorldCamera();
         list.sortingOrder = layer->SortingOrder();
         depthCounters.push_back(0);
         return list;
@@ -61,9 +62,11 @@ struct Builder {
             y1 = std::max(y1, out.position.y);
             list.vertices.push_back(out);
         }
-        // Wholly outside the mask: take it back out.
+        // Wholly outside the mask: take it back out. (Camera canvases clip in pixels, not in
+        // world x/y; the scissor alone does it there.)
         const Rect& c = state.clip;
-        if (clipped && (x1 <= c.xMin() || x0 >= c.xMax() || y1 <= c.yMin() || y0 >= c.yMax())) {
+        if (clipped && mode != RenderMode::ScreenSpaceCamera &&
+            (x1 <= c.xMin() || x0 >= c.xMax() || y1 <= c.yMin() || y0 >= c.yMax())) {
             list.vertices.resize(base);
             return;
         }
@@ -97,7 +100,7 @@ struct Builder {
 void BuildDrawLists(std::vector<CanvasDrawList>& out) {
     out.clear();
     for (Canvas* root : Canvas::RootCanvasesInDrawOrder()) {
-        Builder b{out, out.size(), root->GetRenderMode(), {}};
+        Builder b{out, out.size(), root->EffectiveRenderMode(), {}};
         WalkState initial;
         initial.layer = root;
         b.ListFor(root);

@@ -16,6 +16,7 @@ public:
 
     void Serialize(engine::Archive& ar) override {
         ar.Field("_defaultAvailability", _defaultAvailability, true);
+        ar.Field("_mixer", _mixer, nullptr);
     }
 
 private:

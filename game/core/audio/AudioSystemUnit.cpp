@@ -10,6 +10,7 @@ void AudioSystemUnit::SetPitchValue(float value) {
 }
 
 void AudioSystemUnit::Serialize(engine::Archive& ar) {
+    ar.Field("Clips", Clips);
     ar.Field("IsLoop", IsLoop, false);
     ar.Field("Volume", Volume, 1.0f);
     ar.Field("IsSaveStop", IsSaveStop, true);

@@ -4,8 +4,8 @@
 
 #include "engine/object/Transform.h"
 #include "game/core/audio/SfxAudioSystem.h"
+#include "game/core/locator/GameContainer.h"
 #include "game/core/services/DelayManager.h"
-#include "game/core/utils/SceneAnchors.h"
 
 namespace Quorvin {
 
@@ -53,7 +53,8 @@ void Sound3dSfxSource::SetVolume(float volume) {
 }
 
 float Sound3dSfxSource::CalculateVolume() const {
-    engine::Transform* centre = SceneAnchors::PlayableGameCenterPoint();
+    GameContainer* container = GameContainer::Instance();
+    engine::Transform* centre = container ? container->PlayableGameCenterPoint() : nullptr;
     if (!centre || _size <= 0.0f) return 0.0f;
     const engine::Collider* collider = _sourceCollider.Get();
     const engine::Vector3 from = collider ? collider->GetTransform()->Position() : GetTransform()->Position();

@@ -3,6 +3,7 @@
 // also raises EventPointerUp, so a press held while the application goes to the background is
 // released (the toolkit may report the release again later).
 #include "engine/base/Event.h"
+#include "engine/data/Archive.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -21,6 +22,9 @@ public:
     void OnPointerUp(engine::ui::PointerEventData& data) override;
     void OnPointerClick(engine::ui::PointerEventData& data) override;
     void OnApplicationFocus(bool focused) override;
+
+    // No fields of its own.
+    void Serialize(engine::Archive& /*ar*/) {}
 };
 
 }  // namespace Quorvin

@@ -1,13 +1,14 @@
 #include "game/core/effects/EffectsManager.h"
 
 #include "engine/base/Log.h"
+#include "game/core/locator/GameContainer.h"
 #include "game/core/pools/PoolManager.h"
-#include "game/core/utils/SceneAnchors.h"
 
 namespace Quorvin {
 
 engine::Transform* EffectsManager::DefaultTransform() const {
-    if (engine::Transform* root = SceneAnchors::DefaultSpawnObjectsRoot()) return root;
+    if (GameContainer* container = GameContainer::Instance())
+        if (engine::Transform* root = container->DefaultSpawnObjectsRoot()) return root;
     return PoolManager::Instance()->GetTransform();
 }
 

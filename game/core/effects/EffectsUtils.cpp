@@ -2,7 +2,7 @@
 
 #include "game/core/effects/EffectSpawner.h"
 #include "game/core/effects/ScriptableEffectSpawner.h"
-#include "game/core/utils/SceneAnchors.h"
+#include "game/core/locator/GameContainer.h"
 
 namespace Quorvin {
 
@@ -15,7 +15,9 @@ SpawnedEffectPtr ScriptableEffectSpawner::Spawn(const engine::Vector3& position,
                                                 const engine::Quaternion& rotation,
                                                 engine::Transform* parent) {
     if (!_spawnInfo.SourceEffect) return nullptr;
-    if (!parent) parent = SceneAnchors::DefaultSpawnObjectsRoot();
+    if (!parent)
+        if (GameContainer* container = GameContainer::Instance())
+            parent = container->DefaultSpawnObjectsRoot();
     SpawnedEffectPtr handle = EffectsUtils::Spawn(_spawnInfo, parent);
     if (handle)
         if (engine::GameObject* copy = handle->EffectObject())

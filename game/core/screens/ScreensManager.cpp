@@ -147,7 +147,8 @@ ScreenBase* ScreensManager::ShowScreen(ScreenBase* screen, ScreenShowRecord reco
     screen = InstanceOf(screen);
     if (!screen) return nullptr;
     ++_showGeneration;
-    const bool waiting = _pendingScreen.active;
+    // A current screen destroyed during its hide never completes it: stop waiting for it.
+    const bool waiting = _pendingScreen.active && currentScreen;
     _pendingScreen.screen = screen;
     _pendingScreen.record = std::move(record);
     _pendingScreen.wasCurrent = screen == currentScreen.Get();

@@ -224,8 +224,9 @@ std::vector<Case> Cases() {
                                        [](MeshRenderer* r, GameObject*) {
                                            r->GetGameObject()->AddComponent<MeshFilter>();
                                            r->SetSharedMaterials({Assets().red, Assets().blue});
+                                           r->SetSortingOrder(3);
                                        },
-                                       {"_materials"}));
+                                       {"_materials", "_sortingOrder"}));
     cases.push_back(
         Make<SkinnedMeshRenderer>("SkinnedMeshRenderer",
                                   [](SkinnedMeshRenderer* r, GameObject* root) {
@@ -236,8 +237,9 @@ std::vector<Case> Cases() {
                                       r->SetBones({a, b});
                                       r->SetRootBone(a);
                                       r->SetLocalBounds(Bounds(Vector3(0, 1, 0), Vector3(2, 3, 4)));
+                                      r->SetSortingOrder(-2);
                                   },
-                                  {"_mesh", "_materials", "_bones", "_rootBone", "_localBounds"}));
+                                  {"_mesh", "_materials", "_sortingOrder", "_bones", "_rootBone", "_localBounds"}));
     cases.push_back(Make<InstancedCubes>("InstancedCubes",
                                          [](InstancedCubes* c, GameObject*) {
                                              c->SetSharedMesh(Assets().mesh);
@@ -625,7 +627,11 @@ std::vector<Case> Cases() {
          "_randomSeed", "_useAutoRandomSeed"}));
     cases.push_back(Make<ParticleSystemRenderer>(
         "ParticleSystemRenderer",
-        [](ParticleSystemRenderer* r, GameObject*) { r->SetSharedMaterial(Assets().blue); }, {"_materials"}));
+        [](ParticleSystemRenderer* r, GameObject*) {
+            r->SetSharedMaterial(Assets().blue);
+            r->SetSortingOrder(7);
+        },
+        {"_materials", "_sortingOrder"}));
     // ---- animation
     cases.push_back(Make<Animator>("Animator",
                                    [](Animator* a, GameObject*) {

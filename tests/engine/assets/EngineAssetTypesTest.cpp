@@ -265,6 +265,9 @@ TEST_F(EngineAssetTypesTest, FontsTextsSoundsAndMixersLoadFromTheirFiles) {
     std::filesystem::create_directories(root / "assets" / "Resources" / "Fonts");
     std::filesystem::copy_file(fonts / "DejaVuSans.ttf",
                                root / "assets" / "Resources" / "Fonts" / "Main.ttf");
+    // Built-in font names are the fonts the build copies beside the game's raw files.
+    std::filesystem::create_directories(root / "raw" / "fonts");
+    std::filesystem::copy_file(fonts / "wqy-microhei.ttc", root / "raw" / "fonts" / "wqy-microhei.ttc");
     Write("Resources/Fonts/Main.ttf.meta.json", json{{"_fallbacks", {{{"$builtin", "wqy-microhei.ttc"}}}}});
     WriteText("Resources/Localization/Strings.csv", "\xEF\xBB\xBFkey,en,ru\nplay,Play,Играть\n");
     WriteText("Resources/Audio/Hit.wav", Wav(800, 8000));

@@ -169,7 +169,13 @@ TEST_F(OffscreenRender, DrawsSharingMeshAndShaderBecomeOneInstancedCall) {
         colors.push_back({0, 0, 1, 1});
     }
     auto white = Coloured({1, 1, 1, 1});
-    s.batches.push_back({cube_, white.get(), matrices.data(), colors.data(), matrices.size(), 0});
+    InstanceBatch batch;
+    batch.mesh = cube_;
+    batch.material = white.get();
+    batch.matrices = matrices.data();
+    batch.colors = colors.data();
+    batch.count = matrices.size();
+    s.batches.push_back(batch);
     Draw(s);
     EXPECT_EQ(device_->Stats().drawCalls, 3);
     EXPECT_EQ(device_->Stats().instances, 303);

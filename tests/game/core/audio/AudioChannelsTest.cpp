@@ -69,19 +69,25 @@ TEST_F(AudioChannels, EmptySoundsAndUnitsWithoutClipsGiveNone) {
 }
 
 TEST_F(AudioChannels, ThePoolGrowsWhenBusyAndReusesTheFirstFreeSource) {
+    // The effects channel's template starts with five sources; a pool made without one with one.
     AudioSystemPool* pool = Sfx().Pool();
-    ASSERT_EQ(pool->Sources().size(), 1u);  // a limit of 0 still makes one
+    const std::size_t ready = pool->Sources().size();
+    EXPECT_EQ(ready, 5u);
+    auto* bare = engine::GameObject::Create("BarePool")->AddComponent<AudioSystemPool>();
+    bare->Initialize();
+    EXPECT_EQ(bare->Sources().size(), 1u);
+
     AudioSystemUnit* hit = MakeUnit("hit", 0.1f);
-    AudioSystemAudioSource* a = Sfx().Play(hit);
-    AudioSystemAudioSource* b = Sfx().Play(hit);
-    AudioSystemAudioSource* c = Sfx().Play(hit);
-    EXPECT_EQ(pool->Sources().size(), 3u);
-    EXPECT_NE(a, b);
-    EXPECT_NE(b, c);
+    std::vector<AudioSystemAudioSource*> played;
+    for (std::size_t i = 0; i < ready + 2; ++i)
+        played.push_back(Sfx().Play(hit));
+    EXPECT_EQ(pool->Sources().size(), ready + 2);  // grown by one per busy play
+    EXPECT_EQ(played.front(), pool->Sources().front());
+    EXPECT_EQ(played.back(), pool->Sources().back());
     Frames(10);  // every 0.1 s clip has ended
-    EXPECT_EQ(Sfx().Play(hit), a);
-    EXPECT_EQ(Sfx().Play(hit), b);
-    EXPECT_EQ(pool->Sources().size(), 3u);
+    EXPECT_EQ(Sfx().Play(hit), played[0]);
+    EXPECT_EQ(Sfx().Play(hit), played[1]);
+    EXPECT_EQ(pool->Sources().size(), ready + 2);
 }
 
 TEST_F(AudioChannels, ThePitchComboRisesPerQuickPlayAndSinksBackToItsStart) {

@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/EngineComponents.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/save/DataFolder.h"
 #include "engine/save/SaveStore.h"
+#include "game/core/CoreTypes.h"
 #include "game/core/audio/AudioSystemUnit.h"
 
 namespace audiofixture {
@@ -62,6 +64,9 @@ protected:
     AudioRun() { Start(); }
 
     void Start() {
+        // The channels and the scene locator come from their templates.
+        engine::RegisterEngineComponents();
+        Quorvin::RegisterCoreTypes();
         app = std::make_unique<engine::Application>();
         app->AddSystem<engine::AudioSystem>(engine::AudioOutput::Null);
     }

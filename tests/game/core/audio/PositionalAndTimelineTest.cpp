@@ -9,12 +9,11 @@
 #include "game/core/audio/SfxAudioSystem.h"
 #include "game/core/audio/Sound3dSfxSource.h"
 #include "game/core/audio/TimelineUtils.h"
-#include "game/core/utils/SceneAnchors.h"
+#include "support/LevelAnchors.h"
 
 using audiofixture::MakeUnit;
 using engine::GameObject;
 using Quorvin::AudioSystemUnit;
-using Quorvin::SceneAnchors;
 using Quorvin::SfxAudioSystem;
 using Quorvin::Sound3dSfxSource;
 
@@ -44,11 +43,12 @@ protected:
     }
 
     GameObject* centre = GameObject::Create("Centre");
+    test::LevelAnchors level;
 };
 }  // namespace
 
 TEST_F(Positional, VolumeFollowsTheDistanceToThePlayableCentre) {
-    SceneAnchors::SetPlayableCentreLookup([this] { return centre->GetTransform(); });
+    level.centre = centre->GetTransform();
     AudioSystemUnit* hum = MakeUnit("hum");
     hum->IsLoop = true;
     Sound3dSfxSource* source = Place(hum, false);
@@ -71,18 +71,28 @@ TEST_F(Positional, VolumeFollowsTheDistanceToThePlayableCentre) {
     EXPECT_NEAR(held->AudioSource()->Volume(), 0.5f, 1e-4f);
 }
 
-TEST_F(Positional, WithoutAPlayableCentreItIsSilent) {
-    SceneAnchors::SetPlayableCentreLookup([] { return nullptr; });
+TEST_F(Positional, WithoutAPlayableCentreOrARadiusItIsSilent) {
+    level.hasLevel = false;
     AudioSystemUnit* hum = MakeUnit("hum");
     hum->IsLoop = true;
     Sound3dSfxSource* source = Place(hum, false);
     source->Play();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
+    // A level but no audible radius (no collider): silent as well.
+    level.hasLevel = true;
+    level.centre = centre->GetTransform();
+    auto* bare = GameObject::Create("Bare")->AddComponent<Sound3dSfxSource>();
+    Frames(1);
+    bare->SetSounds(hum);
+    bare->Play();
+    EXPECT_TRUE(bare->IsPlaying());
+    EXPECT_FLOAT_EQ(bare->Size(), 0.0f);
+    EXPECT_FLOAT_EQ(bare->Volume(), 0.0f);
 }
 
 TEST_F(Positional, LoopingSourcesStartOnTheNextFrameAndReleaseAFinishedSound) {
-    SceneAnchors::SetPlayableCentreLookup([this] { return centre->GetTransform(); });
+    level.centre = centre->GetTransform();
     AudioSystemUnit* drip = MakeUnit("drip", 0.1f);
     GameObject* g = GameObject::Create("Drip");
     g->SetActive(false);
@@ -102,7 +112,7 @@ TEST_F(Positional, LoopingSourcesStartOnTheNextFrameAndReleaseAFinishedSound) {
 }
 
 TEST_F(Positional, StoppingFadesTheHeldSoundAndForgettingLetsItPlayOn) {
-    SceneAnchors::SetPlayableCentreLookup([this] { return centre->GetTransform(); });
+    level.centre = centre->GetTransform();
     AudioSystemUnit* hum = MakeUnit("hum");
     hum->IsLoop = true;
     Sound3dSfxSource* source = Place(hum, false);
@@ -122,7 +132,7 @@ TEST_F(Positional, StoppingFadesTheHeldSoundAndForgettingLetsItPlayOn) {
 }
 
 TEST_F(Positional, DestroyingTheComponentStopsItsSound) {
-    SceneAnchors::SetPlayableCentreLookup([this] { return centre->GetTransform(); });
+    level.centre = centre->GetTransform();
     AudioSystemUnit* hum = MakeUnit("hum");
     hum->IsLoop = true;
     Sound3dSfxSource* source = Place(hum, false);

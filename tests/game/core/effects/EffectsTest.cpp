@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/base/Log.h"
 #include "engine/base/QuaternionMath.h"
 #include "engine/object/GameObject.h"
@@ -16,7 +16,7 @@
 #include "game/core/effects/ParticleContainer.h"
 #include "game/core/effects/ScriptableEffectSpawner.h"
 #include "game/core/pools/PoolManager.h"
-#include "game/core/utils/SceneAnchors.h"
+#include "support/LevelAnchors.h"
 
 using engine::GameObject;
 using engine::ParticleSystem;
@@ -33,7 +33,7 @@ protected:
     Effects() {
         engine::ParticleSystemManager::Install(app);
         // Pool copies carry only registered components.
-        engine::ComponentRegistry::Register<ParticleSystem>();
+        engine::RegisterEngineComponents();
         Quorvin::RegisterCoreTypes();
     }
 
@@ -91,7 +91,8 @@ TEST_F(Effects, ATemplatePlaysAtTheSpawnTransformAsItsChildAndMovesWithIt) {
 TEST_F(Effects, ADetachedCopyStaysWhereItStartedAtTheSourceScale) {
     ParticleSystem* spark = MakeTemplate("Spark", Vector3(2.0f));
     GameObject* root = At("SpawnRoot", {0, 0, 0});
-    Quorvin::SceneAnchors::SetDefaultSpawnRootLookup([root] { return root->GetTransform(); });
+    test::LevelAnchors level;
+    level.spawnRoot = root->GetTransform();
     GameObject* hand = At("Hand", {1, 0, 0});
     hand->GetTransform()->SetLocalScale(Vector3(3.0f));
     EffectSpawnInfo info = Record(spark);
@@ -248,7 +249,8 @@ TEST_F(Effects, ASpawnerPreWarmsWhenForcedOrAskedAndPlaysAtItsOwnTransform) {
 TEST_F(Effects, AnEffectAssetPlaysAtTheGivenPose) {
     ParticleSystem* spark = MakeTemplate("Spark");
     GameObject* root = At("SpawnRoot", {0, 0, 0});
-    Quorvin::SceneAnchors::SetDefaultSpawnRootLookup([root] { return root->GetTransform(); });
+    test::LevelAnchors level;
+    level.spawnRoot = root->GetTransform();
     auto* asset = engine::ScriptableObject::CreateInstance<Quorvin::ScriptableEffectSpawner>();
     asset->SetSpawnInfo(Record(spark));
     SpawnedEffectPtr handle = asset->Spawn({3, 4, 5}, engine::quat::Euler(0, 45, 0), nullptr);

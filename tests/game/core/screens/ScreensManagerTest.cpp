@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "game/core/assetlinks/GuidMapper.h"
+#include "game/core/components/SwitchableUiElementBase.h"
 #include "game/core/screens/ScreensManager.h"
 #include "game/core/screens/UiBlocker.h"
 #include "support/ProjectFolder.h"
@@ -18,6 +19,12 @@ using nlohmann::json;
 namespace {
 
 class NotListedScreen : public ScreenBase {};
+
+// The switchable element of the frames-per-second page: shows its object when on.
+class FpsLabel : public SwitchableUiElementBase {
+public:
+    void SetActivity(bool isActive) override { GetGameObject()->SetActive(isActive); }
+};
 class BrokenScreen : public ScreenBase {};
 
 // GUIDs of the test templates: 32 hex digits ending in the page's number.
@@ -58,7 +65,18 @@ protected:
         project.Write("Resources/UI/BrokenScreen.prefab.json",
                       {{"$guid", GuidOf(n)}, {"root", {{"components", {{{"$type", "RectTransform"}}}}}}});
         guids += GuidOf(n) + "assets/Resources/UI/BrokenScreen.prefab\n";
+        // The frames-per-second page: its label is an inverse switchable element.
+        json fps = PageTemplate(
+            GuidOf(20), "FpsCounterScreen",
+            {{{"$id", 8},
+              {"name", "Label"},
+              {"components",
+               {{{"$type", "RectTransform"}}, {{"$type", "FpsLabel"}, {"$id", 9}, {"_isInverse", true}}}}}});
+        fps["root"]["components"][3]["_switchableUiElement"] = {{"$ref", 9}};
+        project.Write("Resources/UI/FpsCounterScreen.prefab.json", fps);
+        guids += GuidOf(20) + "assets/Resources/UI/FpsCounterScreen.prefab\n";
         project.WriteGuids(guids);
+        engine::ComponentRegistry::Register<FpsLabel>();
     }
     ~ScreensManagerTest() override { GuidMapper::Reset(); }
 
@@ -176,6 +194,17 @@ TEST_F(ScreensManagerTest, WhileAHideIsPendingTheLastShowWins) {
     EXPECT_EQ(m->CurrentScreen(), shop);
     EXPECT_EQ(Count("GameScreen.Initialize"), 0);
     EXPECT_FALSE(m->GetScreen<GameScreen>()->IsActive());
+}
+
+TEST_F(ScreensManagerTest, AScreenDestroyedDuringItsHideDoesNotHoldLaterShows) {
+    ScreensManager* m = Manager();
+    auto* menu = m->ShowScreen<MenuScreen>();
+    menu->SetManualControlHideCallback(true);
+    m->ShowScreen<GameScreen>();
+    engine::Object::DestroyImmediate(menu->GetGameObject());
+    auto* shop = m->ShowScreen<ShopScreen>();
+    EXPECT_TRUE(shop->IsActive());
+    EXPECT_EQ(m->CurrentScreen(), shop);
 }
 
 TEST_F(ScreensManagerTest, ShowingTheCurrentScreenAgainReshowsItAtTheEndOfTheFrame) {
@@ -385,6 +414,25 @@ TEST_F(ScreensManagerTest, AnEmptyFpsCounterLinkDoesNothing) {
     const std::size_t pages = m->ExistedScreens().size();
     m->SetIsFpsCounterAvailable(true);
     EXPECT_EQ(m->ExistedScreens().size(), pages);
+}
+
+TEST_F(ScreensManagerTest, FpsCounterIsMadeOnceShownAndSwitchedButNeverCurrentOrStacked) {
+    ScreensManager* m = Manager();
+    m->fpsCounterAsset = ResourceAssetLink(GuidOf(20));
+    const std::size_t pages = m->ExistedScreens().size();
+    m->SetIsFpsCounterAvailable(true);
+    ASSERT_EQ(m->ExistedScreens().size(), pages + 1);
+    auto* fps = dynamic_cast<FpsCounterScreen*>(m->ExistedScreens().back().Get());
+    ASSERT_NE(fps, nullptr);
+    EXPECT_TRUE(fps->IsActive());
+    EXPECT_EQ(fps->ShowData(), nullptr) << "shown without Initialize";
+    EXPECT_EQ(m->CurrentScreen(), nullptr);
+    EXPECT_TRUE(m->ShowedPopups().empty());
+    GameObject* label = fps->_switchableUiElement->GetGameObject();
+    EXPECT_FALSE(label->ActiveSelf()) << "inverse: on hides it";
+    m->SetIsFpsCounterAvailable(false);
+    EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(m->ExistedScreens().size(), pages + 1);
 }
 
 TEST_F(ScreensManagerTest, PreloadingMakesEveryListedPageOnce) {

@@ -5,7 +5,9 @@
 
 #include "ScreensTestSupport.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/components/ButtonListener.h"
 #include "game/core/screens/tweens/DelayedShowUiElement.h"
+#include "game/core/screens/tweens/DynamicScaleComponent.h"
 #include "game/core/screens/tweens/DynamicUiElement.h"
 #include "game/core/screens/tweens/DynamicUiElementsSequence.h"
 #include "game/core/screens/tweens/FadeUiTweenSettings.h"
@@ -276,6 +278,31 @@ TEST_F(UiTweensTest, PingPongProgressRunsFromZeroToOneAcrossTheBar) {
     EXPECT_FLOAT_EQ(pingPong->Progress(), 0.0f) << "a bar no wider than the offset";
     pingPong->_axis = VectorAxis::None;
     EXPECT_FLOAT_EQ(pingPong->Progress(), 1.0f);
+}
+
+TEST_F(UiTweensTest, PressScaleFollowsItsListenersInRealTimeWhileEnabled) {
+    GameObject* object = ui::CreateUIObject("Button", canvasRoot());
+    static_cast<ui::RectTransform*>(object->GetTransform())->SetSizeDelta({400, 400});
+    object->AddComponent<ui::Image>();
+    object->SetActive(false);
+    auto* listener = object->AddComponent<ButtonListener>();
+    auto* press = object->AddComponent<DynamicScaleComponent>();
+    press->_buttonListeners = {listener};
+    press->_downScaleLocalSettings = {0.1f, engine::Vector3(0.8f)};
+    press->_upScaleLocalSettings = {0.1f, engine::Vector3(1.0f)};
+    object->SetActive(true);
+    engine::Time::SetTimeScale(0.0f);
+    auto scale = [&] { return object->GetTransform()->LocalScale().x; };
+    events->ProcessPointer(0, ui::PointerPhase::Began, {540, 960});
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(scale(), 0.8f);
+    events->ProcessPointer(0, ui::PointerPhase::Ended, {540, 960});
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    press->SetEnabled(false);
+    events->ProcessPointer(0, ui::PointerPhase::Began, {540, 960});
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "a disabled component no longer listens";
 }
 
 }  // namespace
