@@ -26,14 +26,14 @@ for name, (text, unreadable) in cases.items():
 PY
 for d in "$root"/*/; do
   name="$(basename "$d")"
-  if ! "$exe" --headless --frames 30 --deeplink coins100 --data-dir "$d" >"$root/$name-1.log" 2>&1; then
+  if ! "$exe" --headless --frames 240 --deeplink coins100 --data-dir "$d" >"$root/$name-1.log" 2>&1; then
     echo "$name: the first start failed"; tail -n 20 "$root/$name-1.log"; exit 1
   fi
   if [ -e "$d/unreadable" ]; then
     grep -q "cannot be read" "$root/$name-1.log" || { echo "$name: no error line for the bad file"; exit 1; }
     ls "$d" | grep -q "corrupt-" || { echo "$name: the bad file was not moved aside"; exit 1; }
   fi
-  if ! "$exe" --headless --frames 30 --deeplink coins100 --data-dir "$d" >"$root/$name-2.log" 2>&1; then
+  if ! "$exe" --headless --frames 240 --deeplink coins100 --data-dir "$d" >"$root/$name-2.log" 2>&1; then
     echo "$name: the second start failed"; tail -n 20 "$root/$name-2.log"; exit 1
   fi
   if grep -q "cannot be read" "$root/$name-2.log"; then
