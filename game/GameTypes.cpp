@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/ui/UiTypes.h"
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterLevelsTypes();
+    RegisterBattleTypes();
 }
 
 }  // namespace Quorvin
