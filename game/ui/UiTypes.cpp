@@ -1,14 +1,38 @@
 #include "game/ui/UiTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ui/MusicSoundButton.h"
 #include "game/ui/SfxSoundButton.h"
+#include "game/ui/TapticButton.h"
 #include "game/ui/sample/SampleScreens.h"
+#include "game/ui/widgets/AnimatedSettingsComponent.h"
+#include "game/ui/widgets/ProgressUiElements.h"
+#include "game/ui/widgets/SwitchableByInputUiElement.h"
+#include "game/ui/widgets/SwitchableUiElements.h"
+#include "game/ui/widgets/SwitchableUiImage.h"
+#include "game/ui/widgets/TextUniversal.h"
 
 namespace Quorvin {
 
 void RegisterUiTypes() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SfxSoundButton>();
+    ComponentRegistry::Register<MusicSoundButton>();
+    ComponentRegistry::Register<TapticButton>();
+    ComponentRegistry::Register<TextUniversal>();
+    ComponentRegistry::Register<SwitchableUiAnimator>();
+    ComponentRegistry::Register<SwitchableUiButtonElement>();
+    ComponentRegistry::Register<SwitchableUiCanvasGroupElement>();
+    ComponentRegistry::Register<SwitchableUiGoElement>();
+    ComponentRegistry::Register<SwitchableUiGroupElement>();
+    ComponentRegistry::Register<SwitchableUiImageElement>();
+    ComponentRegistry::Register<SwitchableUiTextElement>();
+    ComponentRegistry::Register<SwitchableUiImage>();
+    ComponentRegistry::Register<SwitchableUiButton>();
+    ComponentRegistry::Register<SwitchableByInputUiElement>();
+    ComponentRegistry::Register<ImageProgressUiElement>();
+    ComponentRegistry::Register<TextProgressUiElement>();
+    ComponentRegistry::Register<AnimatedSettingsComponent>();
     ComponentRegistry::Register<SampleMenuScreen>();
     ComponentRegistry::Register<SampleLevelScreen>();
     ComponentRegistry::Register<SampleTopBar>();
