@@ -3,6 +3,7 @@
 #include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace Quorvin {
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     RegisterLevelsTypes();
     RegisterBattleTypes();
+    RegisterServicesTypes();
 }
 
 }  // namespace Quorvin
