@@ -27,12 +27,12 @@ bool RateManager::CanShow() const {
     const int shows = ShowsCount();
     if (shows > 0) {
         if (IsGameRated()) return false;
-        // Each instant goes to fractional hours first: the default "smallest date" is too far
-        // back for an integer difference.
-        auto hoursOf = [](engine::DateTime t) {
-            return std::chrono::duration<double, std::ratio<3600>>(t.time_since_epoch()).count();
-        };
-        const double hours = hoursOf(engine::SystemDate::UtcNow()) - hoursOf(LastShowedRateDate());
+        // In microseconds the default "smallest date" is still far from overflowing a difference,
+        // and a whole day stays exact.
+        using std::chrono::microseconds;
+        const auto now = std::chrono::time_point_cast<microseconds>(engine::SystemDate::UtcNow());
+        const auto last = std::chrono::time_point_cast<microseconds>(LastShowedRateDate());
+        const double hours = std::chrono::duration<double, std::ratio<3600>>(now - last).count();
         return hours >= config->HoursBetweenShows;
     }
     return SessionManager::Instance()->IngameTimeMinutes() >=

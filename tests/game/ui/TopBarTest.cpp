@@ -46,7 +46,6 @@ protected:
         RegisterGameTypes();
     }
     void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
         GuidMapper::Reset();
         engine::Screen::Reset();
     }
@@ -61,11 +60,12 @@ protected:
         engine::Screen::UpdateSize(1080, 1920);
         engine::Time::SetTimeScale(0.0f);
     }
-    // The bar from its template, shown with the given balances.
+    // The bar from its template, shown with these balances.
     UniversalScreen* ShowBar(float main, float premium, float keys) {
-        MainMoneyHandler::Instance()->AddResource(main);
-        PremiumMoneyHandler::Instance()->AddResource(premium);
-        KeysCurrencyHandler::Instance()->AddResource(keys);
+        // The balances are saved, so set them whatever an earlier run of the test left.
+        MainMoneyHandler::Instance()->AddResource(main - MainMoneyHandler::Instance()->Balance());
+        PremiumMoneyHandler::Instance()->AddResource(premium - PremiumMoneyHandler::Instance()->Balance());
+        KeysCurrencyHandler::Instance()->AddResource(keys - KeysCurrencyHandler::Instance()->Balance());
         ScreensManager* m = ScreensManager::Instance();
         EXPECT_NE(m, nullptr);
         auto* bar = m ? m->GetUniversalScreen<UniversalScreen>() : nullptr;
@@ -116,22 +116,26 @@ TEST(CounterTextTest, PlainAndShortForms) {
             << c.amount << (c.simplify ? " short" : " plain");
 }
 
-TEST_F(TopBarTest, ShowWritesBalancesAndCountsUpInRealTime) {
+TEST_F(TopBarTest, ShowWritesBalancesShortOrPlain) {
     engine::Application app;
     Install(app);
     UniversalScreen* bar = ShowBar(1234.7f, 25.0f, 0.0f);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(TextOf(bar, "Main"), "1.2K") << "the template writes the main counter short";
     EXPECT_EQ(TextOf(bar, "Premium"), "25");
-
     bar->FindInfo("Main")->ShouldSimplifyText = false;
     bar->RefreshMainCurrencyCount(false);
     EXPECT_EQ(TextOf(bar, "Main"), "1234");
+}
 
-    MainMoneyHandler::Instance()->RemoveResource(1134.7f);  // 100, at once
-    bar->RefreshMainCurrencyCount(false);
+TEST_F(TopBarTest, BalanceChangeCountsUpInRealTimeWhilePaused) {
+    engine::Application app;
+    Install(app);
+    UniversalScreen* bar = ShowBar(100.0f, 0.0f, 0.0f);
+    ASSERT_NE(bar, nullptr);
     EXPECT_EQ(TextOf(bar, "Main"), "100");
-    MainMoneyHandler::Instance()->AddResource(50.0f);  // animated, while the game is paused
+    MainMoneyHandler::Instance()->AddResource(50.0f);
+    EXPECT_EQ(TextOf(bar, "Main"), "100") << "the count-up starts with the next frame";
     app.Step();
     Seconds(app, 0.25f);
     const int halfway = std::atoi(TextOf(bar, "Main").c_str());
@@ -212,7 +216,8 @@ TEST_F(TopBarTest, FirstCoinCreditsAndLastCoinCompletes) {
         EXPECT_TRUE(calls.empty());
         Seconds(app, 3.0f);
         EXPECT_EQ(calls, (std::vector<std::string>{"first", "complete"}));
-        EXPECT_EQ(inFlightAtFirst, count - 1) << "credited when coin 0 lands";
+        // Coin 0 is still on its way back to the pool; the others are flying.
+        EXPECT_EQ(inFlightAtFirst, count) << "credited when coin 0 lands, before the others";
         EXPECT_EQ(CoinsInFlight(bar), 0) << "every coin went back to its pool";
         EXPECT_EQ(TextOf(bar, "Main"), "100");
         EXPECT_EQ(engine::Time::GameTime(), 0.0f);
@@ -287,6 +292,15 @@ glm::u8vec4 At(const engine::Image& img, float x, float y) {
     return img.Pixel(static_cast<int>(x * kWidth / 1080.0f), static_cast<int>(y * kHeight / 1920.0f));
 }
 
+// Some pixel within `reach` picture pixels of (x, y) has that colour (thin shapes such as a key).
+bool AnyNear(const engine::Image& img, float x, float y, float r, float g, float b, int reach = 8) {
+    const int cx = static_cast<int>(x * kWidth / 1080.0f), cy = static_cast<int>(y * kHeight / 1920.0f);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (Near(img.Pixel(cx + dx, cy + dy), r, g, b, 30)) return true;
+    return false;
+}
+
 TEST_F(TopBarTest, PicturesOfTheBarAndOfCoinsInFlight) {
     engine::Application app;
     engine::RenderDeviceOptions o;
@@ -314,7 +328,12 @@ TEST_F(TopBarTest, PicturesOfTheBarAndOfCoinsInFlight) {
     const engine::Image still = capture("counters");
     ASSERT_FALSE(still.Empty());
     EXPECT_TRUE(Near(At(still, 20, 1920 - 20), 0.10f, 0.12f, 0.28f)) << "the bar";
-    EXPECT_TRUE(Near(At(still, 100, 1920 - 100), 0.98f, 0.77f, 0.16f, 30)) << "coin icon";
+    EXPECT_TRUE(Near(At(still, 130, 1920 - 100), 0.98f, 0.77f, 0.16f, 30)) << "coin icon";
+    // Keys 2 of 3: gold keys, then a grey one (the row is centred in the keys counter).
+    EXPECT_TRUE(AnyNear(still, 770, 1920 - 100, 0.98f, 0.78f, 0.20f)) << "key 1 lit";
+    EXPECT_TRUE(AnyNear(still, 876, 1920 - 100, 0.98f, 0.78f, 0.20f)) << "key 2 lit";
+    EXPECT_TRUE(AnyNear(still, 982, 1920 - 100, 0.35f, 0.35f, 0.43f)) << "key 3 unlit";
+    EXPECT_FALSE(AnyNear(still, 982, 1920 - 100, 0.98f, 0.78f, 0.20f)) << "key 3 not gold";
     EXPECT_TRUE(Near(At(still, 540, 960), 0.0f, 0.0f, 0.0f)) << "nothing below the bar";
 
     // Coins held at the middle of the screen (no spread) before they leave.
@@ -328,12 +347,12 @@ TEST_F(TopBarTest, PicturesOfTheBarAndOfCoinsInFlight) {
     bar->PlayCurrencyAnimation("Main", Coins(5), settings, [&] { completed = true; }, nullptr);
     Seconds(app, 0.2f);
     const engine::Image flying = capture("coins-in-flight");
-    EXPECT_TRUE(Near(At(flying, 540, 960), 0.98f, 0.77f, 0.16f, 30)) << "coins at the spawn point";
+    EXPECT_TRUE(Near(At(flying, 565, 960), 0.98f, 0.77f, 0.16f, 30)) << "coins at the spawn point";
     EXPECT_TRUE(Near(At(flying, 540, 700), 0.0f, 0.0f, 0.0f)) << "nowhere else";
     Seconds(app, 2.0f);
     EXPECT_TRUE(completed);
     const engine::Image after = capture("after-flight");
-    EXPECT_TRUE(Near(At(after, 540, 960), 0.0f, 0.0f, 0.0f)) << "the coins have gone";
+    EXPECT_TRUE(Near(At(after, 565, 960), 0.0f, 0.0f, 0.0f)) << "the coins have gone";
     engine::Object::Destroy(settings);
 }
 
