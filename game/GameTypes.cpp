@@ -2,8 +2,10 @@
 
 #include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/flow/WinRewardSettings.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/services/RateTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace Quorvin {
@@ -14,6 +16,8 @@ void RegisterGameTypes() {
     RegisterLevelsTypes();
     RegisterBattleTypes();
     RegisterServicesTypes();
+    RegisterRateTypes();
+    RegisterWinRewardTypes();
 }
 
 }  // namespace Quorvin

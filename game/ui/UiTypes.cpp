@@ -2,6 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui/MusicSoundButton.h"
+#include "engine/assets/ScriptableObject.h"
+#include "game/ui/CommonUniversalScreen.h"
+#include "game/ui/CurrencyAnimationController.h"
 #include "game/ui/SfxSoundButton.h"
 #include "game/ui/TapticButton.h"
 #include "game/ui/sample/SampleScreens.h"
@@ -13,6 +16,22 @@
 #include "game/ui/widgets/TextUniversal.h"
 
 namespace Quorvin {
+
+namespace {
+// The top bar, its counters and the currency fly animations.
+void RegisterCurrencyUiTypes() {
+    using engine::ComponentRegistry;
+    using Assets = engine::TypeRegistry<engine::ScriptableObject>;
+    Assets::Register<CurrencyAnimationSettingsBase>();
+    Assets::Register<CurrencyCustomFlyAnimationSettings>();
+    ComponentRegistry::Register<CurrencyUiObject>();
+    ComponentRegistry::Register<CurrencyCustomFlyAnimationController>();
+    ComponentRegistry::Register<KeysRow>();
+    ComponentRegistry::Register<KeyIconElement>();
+    ComponentRegistry::Register<CommonUniversalScreen>();
+    ComponentRegistry::Register<UniversalScreen>();
+}
+}  // namespace
 
 void RegisterUiTypes() {
     using engine::ComponentRegistry;
@@ -39,6 +58,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<SampleSettingsPopup>();
     ComponentRegistry::Register<SampleNavigationButton>();
     ComponentRegistry::Register<SampleScreensFlow>();
+    RegisterCurrencyUiTypes();
 }
 
 }  // namespace Quorvin
