@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreTypes.h"
+#include "game/flow/FlowTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterLevelsTypes();
+    RegisterFlowTypes();
 }
 
 }  // namespace Quorvin
