@@ -102,7 +102,10 @@ TEST_F(GameFlow, PlayStartsTheLevelOnlyAfterTheCurtainHasGoneAndAFinishedLevelRe
     EXPECT_TRUE(CurtainGone()) << "level_start went out before the curtain had fully hidden";
     EXPECT_EQ(menuLevel->CurrentState(), CommonLevelState::Started);
 
-    // The placeholder finishes itself; the way back makes exactly one new level.
+    // The placeholder finishes itself; the way back makes exactly one new level: the one made
+    // under the curtain (its hide starts after the covered work, before the state is set).
+    CommonLevel* madeUnderCurtain = nullptr;
+    Curtain()->OnStartHide.Subscribe([&] { madeUnderCurtain = Level(); });
     std::vector<CommonLevel*> made;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -112,6 +115,7 @@ TEST_F(GameFlow, PlayStartsTheLevelOnlyAfterTheCurtainHasGoneAndAFinishedLevelRe
         600));
     EXPECT_EQ(made.size(), 2u) << "the played level, then the one new level";
     EXPECT_NE(Level(), menuLevel);
+    EXPECT_EQ(Level(), madeUnderCurtain) << "entering Menu from Finish made another level";
     EXPECT_FALSE(Level()->GetGameObject()->ActiveSelf());
     EXPECT_EQ((std::vector<GameState>{GameState::Game, GameState::Finish, GameState::Menu}), seen);
     EXPECT_EQ(EventCount("level_start"), 1);
