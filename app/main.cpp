@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/DeviceOptions.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/input/InputScript.h"
 #include "engine/particles/ParticleSystemManager.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Render.h"
@@ -49,14 +50,18 @@ int main(int argc, char** argv) {
     engine::Application::InstallSignalHandlers();
     app.SetTargetFrameRate(60);
     // Headless draws nothing, unless a screenshot is wanted: then it draws offscreen.
-    const engine::RenderMode mode = !options.headless            ? engine::RenderMode::Windowed
-                                    : options.screenshot.empty() ? engine::RenderMode::Headless
-                                                                 : engine::RenderMode::Offscreen;
+    const bool wantsPictures = !options.screenshot.empty() || !options.screenshotsAt.empty();
+    const engine::RenderMode mode = !options.headless ? engine::RenderMode::Windowed
+                                    : !wantsPictures  ? engine::RenderMode::Headless
+                                                      : engine::RenderMode::Offscreen;
     engine::RenderSystem& render = engine::render::Install(app, mode);
     const engine::DeviceOptions deviceOptions = engine::DeviceOptions::FromArgs(argc, argv);
     // Saves and preferences live in the same data folder.
     if (!deviceOptions.dataDir.empty()) engine::DataFolder::Set(deviceOptions.dataDir);
     engine::devices::Install(app, deviceOptions);
+    // Scripted touches go in after the input step reads the window, as a player's would.
+    if (!options.inputScript.empty())
+        engine::InputScript::Install(app, engine::InputScript::Load(options.inputScript));
     // Animation-step systems in a fixed order: tweens, then animators, then particles.
     engine::TweenSystem::Install(app);
     engine::AnimatorSystem::Install(app);
@@ -72,9 +77,9 @@ int main(int argc, char** argv) {
     Quorvin::GuidMapper::Parse();
     engine::Scene* first = nullptr;
     if (engine::SceneLoader::SceneCountInBuildSettings() > 0) first = engine::SceneLoader::LoadScene(0);
-    // Until the game brings its own scenes, the stock scene (or the sample pages) shows that
-    // drawing works: in the main scene once the loading scene has gone, so nothing shows behind
-    // the loading screen.
+    // The main scene brings up the game's menu. The sample pages (--demo screens) walk through
+    // themselves over the stock scene instead, once the loading scene has gone; without a scene
+    // list the stock scene and screen show that drawing works.
     const std::string demo = options.demo;
     auto buildStock = [demo] {
         engine::render::BuildTestScene();
@@ -85,20 +90,38 @@ int main(int argc, char** argv) {
         if (demo == "ads") engine::GameObject::Create("AdsDemoFlow")->AddComponent<Quorvin::AdsDemoFlow>();
     };
     if (first && first->Name() == kLoadingSceneName) {
-        app.Scenes().SceneUnloaded.Subscribe([buildStock](engine::Scene* scene) {
-            if (scene && scene->Name() == kLoadingSceneName) buildStock();
-        });
+        if (!demo.empty())
+            app.Scenes().SceneUnloaded.Subscribe([buildStock](engine::Scene* scene) {
+                if (scene && scene->Name() == kLoadingSceneName) buildStock();
+            });
     } else {
         buildStock();
     }
+    // Pictures of chosen frames, then of the last one; each is taken when its frame renders.
+    std::vector<engine::CommandLine::FrameShot> shots = options.screenshotsAt;
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
     const bool shot = !options.screenshot.empty();
+    const int lastFrame = shot ? std::max(options.frames, 1) : options.frames;
+    int ran = 0;
+    bool shotsWritten = true;
+    for (const auto& s : shots) {
+        if (lastFrame >= 0 && s.frame > lastFrame) break;
+        app.RunFrames(std::max(s.frame - 1 - ran, 0));
+        render.RequestScreenshot(s.file);
+        app.RunFrames(1);
+        ran = std::max(ran + 1, s.frame);
+        shotsWritten = shotsWritten && render.LastScreenshotWritten();
+        if (app.IsQuitting()) break;
+    }
     if (shot) {
         // The picture is of the last frame (at least one frame runs).
-        app.RunFrames(std::max(options.frames, 1) - 1);
+        app.RunFrames(std::max(lastFrame - 1 - ran, 0));
         render.RequestScreenshot(options.screenshot);
         app.RunFrames(1);
-    } else if (options.frames >= 0) {
-        app.RunFrames(options.frames);
+        shotsWritten = shotsWritten && render.LastScreenshotWritten();
+    } else if (lastFrame >= 0) {
+        app.RunFrames(std::max(lastFrame - ran, 0));
     } else {
         app.Run();
     }
@@ -107,5 +130,5 @@ int main(int argc, char** argv) {
         app.Pause(true);
         app.Quit();
     }
-    return shot && !render.LastScreenshotWritten() ? 1 : 0;
+    return shotsWritten ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/flow/WinRewardSettings.h"
+#include "game/flow/FlowTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/services/RateTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterRateTypes();
     RegisterWinRewardTypes();
+    RegisterFlowTypes();
 }
 
 }  // namespace Quorvin

@@ -26,8 +26,10 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         bool takesValue = false;
-        const bool needsValue =
-            DeviceOptions::IsOption(a, takesValue) ? takesValue : a == "--frames" || a == "--screenshot" || a == "--demo";
+        const bool needsValue = DeviceOptions::IsOption(a, takesValue)
+                                    ? takesValue
+                                    : a == "--frames" || a == "--screenshot" || a == "--demo" ||
+                                          a == "--input-script" || a == "--screenshot-at";
         if (needsValue && i + 1 >= args.size()) {
             error = std::string(a) + " needs a value";
             return false;
@@ -57,6 +59,23 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
                 error = "--demo needs a name";
                 return false;
             }
+        } else if (a == "--input-script") {
+            out.inputScript = args[++i];
+            if (out.inputScript.empty()) {
+                error = "--input-script needs a file name";
+                return false;
+            }
+        } else if (a == "--screenshot-at") {
+            const std::string_view v = args[++i];
+            const std::size_t eq = v.find('=');
+            long long n = 0;
+            if (eq == std::string_view::npos || eq + 1 >= v.size() ||
+                !ParseWholeNumber(v.substr(0, eq), 1, MaxFrames, n)) {
+                error = "--screenshot-at takes FRAME=FILE with a frame from 1 to " +
+                        std::to_string(MaxFrames) + ", not '" + std::string(v) + "'";
+                return false;
+            }
+            out.screenshotsAt.push_back({static_cast<int>(n), std::string(v.substr(eq + 1))});
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else {
@@ -70,7 +89,7 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
 const char* CommandLine::Usage() {
     return "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
            "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n"
-           "                     [--demo screens|ads]\n";
+           "                     [--demo screens|ads] [--input-script FILE] [--screenshot-at N=FILE]\n";
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 //   --frames N          run N frames and quit (0 to MaxFrames)
 //   --screenshot FILE   write a picture of the last frame
 //   --demo NAME         a sample the executable offers instead of its usual start
+//   --input-script FILE touches to play, frame by frame (engine/input/InputScript.h)
+//   --screenshot-at N=FILE  also write a picture of frame N (repeatable)
 //   --help, -h
 // The device options (DeviceOptions::IsOption) pass through with their values, for
 // DeviceOptions::FromArgs to read. Anything else, a missing value or a bad number is an error.
@@ -20,6 +22,12 @@ struct CommandLine {
     int frames = -1;  // -1: run until quit
     std::string screenshot;
     std::string demo;
+    std::string inputScript;
+    struct FrameShot {
+        int frame = 0;
+        std::string file;
+    };
+    std::vector<FrameShot> screenshotsAt;  // in the order given
     bool help = false;
 
     // False, with `error` saying why, when the arguments (without the program name) are not valid.

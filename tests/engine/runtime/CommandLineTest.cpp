@@ -20,6 +20,17 @@ TEST(CommandLine, ReadsRunOptionsAndLetsDeviceOptionsPass) {
     CommandLine edge;
     ASSERT_TRUE(CommandLine::Parse({"--frames", "0", "--frames", "100000000"}, edge, error)) << error;
     EXPECT_EQ(edge.frames, 100000000);
+    CommandLine scripted;
+    ASSERT_TRUE(CommandLine::Parse(
+        {"--input-script", "touches.txt", "--screenshot-at", "30=menu.png", "--screenshot-at", "900=a=b.png"},
+        scripted, error))
+        << error;
+    EXPECT_EQ(scripted.inputScript, "touches.txt");
+    ASSERT_EQ(scripted.screenshotsAt.size(), 2u);
+    EXPECT_EQ(scripted.screenshotsAt[0].frame, 30);
+    EXPECT_EQ(scripted.screenshotsAt[0].file, "menu.png");
+    EXPECT_EQ(scripted.screenshotsAt[1].frame, 900);
+    EXPECT_EQ(scripted.screenshotsAt[1].file, "a=b.png");
 }
 
 TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
@@ -38,6 +49,11 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessage) {
         {{"--frames"}, "--frames needs a value"},
         {{"--lang"}, "--lang needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--input-script", ""}, "--input-script needs a file name"},
+        {{"--screenshot-at", "menu.png"}, "--screenshot-at takes FRAME=FILE"},
+        {{"--screenshot-at", "0=menu.png"}, "--screenshot-at takes FRAME=FILE"},
+        {{"--screenshot-at", "12="}, "--screenshot-at takes FRAME=FILE"},
+        {{"--screenshot-at", "x=menu.png"}, "--screenshot-at takes FRAME=FILE"},
         {{"--bogus"}, "unknown option: --bogus"},
         {{"--headless", "extra"}, "unknown option: extra"},
     };

@@ -1,3 +1,4 @@
+#include "engine/assets/ComponentRegistry.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,8 @@ namespace {
 struct StatesFixture : ::testing::Test {
     void SetUp() override {
         Quorvin::RegisterCoreTypes();
+        // The project's template carries the game's subclass; the core machine is tested bare.
+        engine::ComponentRegistry::Register<GameStateManager>("LocalGameStateManager");
         states = GameStateManager::Instance();
         ASSERT_NE(states, nullptr) << "the GameStateManager template must exist";
         states->OnGameStateChanged.Subscribe([this](GameState s) { events.push_back(s); });

@@ -1,5 +1,7 @@
 // The transition curtain, toasts and state-driven UI over the game's screens manager.
 #include <string>
+
+#include "engine/assets/ComponentRegistry.h"
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
@@ -151,6 +153,8 @@ namespace {
 // A screen with a state controller and two elements: one for Menu, one for Game.
 struct StateUiFixture : UiFixture {
     StateUiFixture() {
+        // The project's template carries the game's subclass; the core machine is tested bare.
+        engine::ComponentRegistry::Register<GameStateManager>("LocalGameStateManager");
         states = GameStateManager::Instance();
         page = Page<NotingPage<ScreenBase>>("StatePage");
         GameObject* holder = ui::CreateUIObject("Controller", page->GetTransform());

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Pictures of one headless run: the menu after start-up, the fight after a tap on Play, and the
+# menu again after the level has ended. Pixels: the menu's blue backdrop and green Play button;
+# in the fight, no menu backdrop, the ground, and the player's red and the enemy's blue cube.
+# Usage: menu_fight_screenshots.sh <executable> <output folder>
+set -euo pipefail
+exe="$1"
+out="$2"
+mkdir -p "$out"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+tap=200
+printf '%s down 0.5 0.27\n%s up 0.5 0.27\n' "$tap" "$((tap + 3))" >"$dir/touches.txt"
+"$exe" --headless --frames "$((tap + 330))" --data-dir "$dir/data" --input-script "$dir/touches.txt" \
+  --screenshot-at "$((tap - 5))=$dir/menu.png" --screenshot-at "$((tap + 100))=$dir/fight.png" \
+  --screenshot-at "$((tap + 320))=$dir/menu-again.png" >"$dir/run.log" 2>&1 || {
+  tail -n 30 "$dir/run.log"; echo "FAIL: the run did not exit 0"; exit 1; }
+# Written beside the run first: the leak checker's exit scan has been seen to fall over in runs
+# that wrote pictures under long paths.
+cp "$dir/menu.png" "$dir/fight.png" "$dir/menu-again.png" "$out/"
+python3 - "$out" <<'PY'
+import os, struct, sys, zlib
+
+def read_png(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, w = 8, b"", 0
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, ctype = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and ctype in (2, 6), "8-bit RGB or RGBA expected"
+            bpp = 3 if ctype == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride = w * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return w, h, lambda x, y: tuple(rows[y][x * bpp:x * bpp + 3])
+
+
+def menu(path):
+    w, h, px = read_png(path)
+    backdrop = px(int(w * 0.1), int(h * 0.5))
+    play = px(w // 2, h - 1 - int(h * 0.27))
+    print(f"{os.path.basename(path)}: backdrop {backdrop} play {play}")
+    assert backdrop[2] > 80 and backdrop[2] > backdrop[0] + 40, f"no menu backdrop: {backdrop}"
+    assert play[1] > 150 and play[0] < 110 and play[2] < 130, f"no green Play button: {play}"
+
+def fight(path):
+    w, h, px = read_png(path)
+    pixels = [px(x, y) for y in range(0, h, 4) for x in range(0, w, 4)]
+    red = sum(1 for r, g, b in pixels if r > 150 and g < 90 and b < 90)
+    blue = sum(1 for r, g, b in pixels if b > 150 and r < 90 and g < 140)
+    menu_blue = sum(1 for r, g, b in pixels if abs(r - 34) < 8 and abs(g - 51) < 8 and abs(b - 107) < 10)
+    print(f"{os.path.basename(path)}: red {red} blue {blue} menu backdrop {menu_blue} of {len(pixels)}")
+    assert menu_blue < len(pixels) // 20, "the menu still covers the fight"
+    assert red > 50, "no player cube"
+    assert blue > 50, "no enemy cube"
+
+out = sys.argv[1]
+menu(os.path.join(out, "menu.png"))
+fight(os.path.join(out, "fight.png"))
+menu(os.path.join(out, "menu-again.png"))
+print("menu, fight and menu again drawn")
+PY
+echo "PASS"
