@@ -1,7 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/flow/WinRewardSettings.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/services/ServicesTypes.h"
+#include "game/services/RateTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace Quorvin {
@@ -10,6 +14,10 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterLevelsTypes();
+    RegisterBattleTypes();
+    RegisterServicesTypes();
+    RegisterRateTypes();
+    RegisterWinRewardTypes();
 }
 
 }  // namespace Quorvin
