@@ -18,6 +18,9 @@ namespace Quorvin {
 
 class CameraController;
 class CommonLevelChildLoader;
+class IWorldObjectConnector;
+template <typename T>
+class WorldObjectConnectorBase;
 
 enum class CommonLevelState : int { None = 0, Initialized = 1, Started = 2, Finished = 3, Disposed = 4 };
 
@@ -64,6 +67,16 @@ public:
     virtual void Dispose();
     virtual void StartLevel();
     virtual void FinishLevel(bool isWin);
+    // The level's marker targets of connector type `type`, whatever their target type; none in
+    // the base. A level with markers overrides it.
+    virtual IWorldObjectConnector* FindWorldObjectConnector(const std::string& /*type*/) const {
+        return nullptr;
+    }
+    // The connector of that type over targets of type T; none when the level has none of it.
+    template <typename T>
+    WorldObjectConnectorBase<T>* GetWorldObjectConnector(const std::string& type) const {
+        return dynamic_cast<WorldObjectConnectorBase<T>*>(FindWorldObjectConnector(type));
+    }
     void Update() override { LevelUpdate(); }
     // The per-frame work while the level object is active; empty in the base.
     virtual void LevelUpdate() {}

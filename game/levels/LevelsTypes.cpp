@@ -6,6 +6,8 @@
 #include "game/levels/CommonLevelChildLoader.h"
 #include "game/levels/CommonLevelsManager.h"
 #include "game/levels/CommonLocationsSettings.h"
+#include "game/levels/WorldObjectConnector.h"
+#include "game/levels/WorldObjectConnectorUi.h"
 
 namespace Quorvin {
 
@@ -15,6 +17,10 @@ void RegisterLevelsTypes() {
     engine::ComponentRegistry::Register<CommonLevelChildLoader>();
     engine::ComponentRegistry::Register<ChildPrefabEntity>();
     engine::ComponentRegistry::Register<CommonLevelsManager>();
+    engine::ComponentRegistry::Register<WorldObjectConnectorTransformTarget>();
+    engine::ComponentRegistry::Register<TransformWorldObjectConnector>();
+    engine::ComponentRegistry::Register<TransformWorldObjectConnectorUiController>();
+    engine::ComponentRegistry::Register<TransformWorldObjectConnectorUiElement>();
 }
 
 }  // namespace Quorvin

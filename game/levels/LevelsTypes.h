@@ -1,5 +1,5 @@
 #pragma once
-// Registers the level, locations and levels-manager classes with the engine's type registries.
+// Registers the level, locations, levels-manager and marker classes with the engine's type registries.
 namespace Quorvin {
 
 void RegisterLevelsTypes();
