@@ -2,6 +2,7 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/skins/SkinsTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace Quorvin {
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterLevelsTypes();
+    RegisterSkinsTypes();
 }
 
 }  // namespace Quorvin
