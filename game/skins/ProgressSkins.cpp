@@ -217,7 +217,10 @@ void ProgressSkinUiController::ShowProgress(std::function<void()> callback) {
         info->CompleteCallback = [self] { if (self) self->InvokeCompleteEvent(); };
         info->CollectCallback = [self] { if (self) self->CollectReward(); };
         info->SkipCallback = [self] { if (self) self->SkipReward(); };
-        if (ScreensManager* screens = ScreensManager::Instance()) screens->ShowPopup(popup, info);
+        // The reference may be the popup's template: the screens list holds its page.
+        if (ScreensManager* screens = ScreensManager::Instance())
+            if (auto* page = dynamic_cast<PopupBase*>(screens->GetScreenByName(popup->ScreenName())))
+                screens->ShowPopup(page, info);
     }
     OnShowProgressScreen.Raise();
     if (!_progressSkinScreen) InvokeShowEvent();
@@ -352,6 +355,16 @@ void AnimatedSkinProgressControlElement::Serialize(engine::Archive& ar) {
 
 // ---- the new-skin popup --------------------------------------------------------------------
 
+void CommonProgressSkinScreen::Create() {
+    PopupBase::Create();
+    if (engine::GameObject* rig = _previewRoot.Get()) rig->GetTransform()->SetParent(nullptr, false);
+}
+
+void CommonProgressSkinScreen::OnDestroy() {
+    PopupBase::OnDestroy();
+    if (engine::GameObject* rig = _previewRoot.Get()) engine::Object::Destroy(rig);
+}
+
 void CommonProgressSkinScreen::Initialize(ScreenShowRecord record) {
     PopupBase::Initialize(record);
     _showInfo = std::dynamic_pointer_cast<CommonProgressSkinScreenInfo>(record);
@@ -447,6 +460,7 @@ void CommonProgressSkinScreen::Serialize(engine::Archive& ar) {
     ar.Field("_newSkinText", _newSkinText);
     ar.Field("_illustrationImage", _illustrationImage);
     ar.Field("_uiInfos", _uiInfos);
+    ar.Field("_previewRoot", _previewRoot);
 }
 
 void ProgressSkinScreen::Initialize(ScreenShowRecord record) {

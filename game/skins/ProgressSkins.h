@@ -181,6 +181,9 @@ private:
 // The new-skin popup.
 class CommonProgressSkinScreen : public PopupBase {
 public:
+    // Moves the preview rig out of the canvas (renderers under a canvas draw as its UI).
+    void Create() override;
+    void OnDestroy() override;
     void Initialize(ScreenShowRecord record) override;
     void Show() override;
     void Hide(ScreenHideRecord record) override;
@@ -204,6 +207,8 @@ public:
     engine::Ref<engine::ui::Text> _newSkinText;
     engine::Ref<engine::ui::Image> _illustrationImage;
     std::vector<ProgressSkinInfo> _uiInfos;
+    // The preview character with its camera, kept in the world while the popup lives.
+    engine::Ref<engine::GameObject> _previewRoot;
 
 protected:
     ISkinReward* Reward() const { return dynamic_cast<ISkinReward*>(_reward.Get()); }

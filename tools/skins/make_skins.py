@@ -146,6 +146,10 @@ SHAPES = {
     "cloaks": lambda u, v: abs(u - 0.5) < 0.12 + 0.25 * v and 0.15 < v < 0.85,
     "gloves": lambda u, v: (0.25 < u < 0.75 and 0.3 < v < 0.75) or (0.75 <= u < 0.85 and 0.4 < v < 0.6),
     "default": lambda u, v: (u - 0.5) ** 2 + (v - 0.5) ** 2 < 0.09,
+    # A burst: a disc with rays.
+    "burst": lambda u, v: (u - 0.5) ** 2 + (v - 0.5) ** 2 < 0.03 or
+                          (abs(u - 0.5) < 0.05 or abs(v - 0.5) < 0.05 or abs(abs(u - 0.5) - abs(v - 0.5)) < 0.05)
+                          and (u - 0.5) ** 2 + (v - 0.5) ** 2 < 0.13,
 }
 
 
@@ -375,11 +379,12 @@ def popup(character_ids):
     ids.n = 1000
     canvas, raycaster, screen = ids(), ids(), ids()
     new_text, illustration, skin_image, preview = ids(), ids(), ids(), ids()
-    get_id, get = button(ids, "GetButton", (0, -560), (720, 190), (0.30, 0.78, 0.36, 1), "Watch video: get it",
+    get_id, get = button(ids, "GetButton", (0, -470), (720, 190), (0.30, 0.78, 0.36, 1), "Watch video: get it",
                          (1, 1, 1, 1))
-    skip_id, skip = button(ids, "SkipButton", (0, -780), (520, 130), (0.25, 0.25, 0.32, 1), "No, thanks",
+    skip_id, skip = button(ids, "SkipButton", (0, -640), (520, 120), (0.25, 0.25, 0.32, 1), "No, thanks",
                            (0.85, 0.85, 0.9, 1))
-    infos = [{"Type": t, "Text": label} for t, label in
+    burst = icon("new_skin", "burst", "Gold", True)
+    infos = [{"Type": t, "Text": label, "IllustrationSprite": burst} for t, label in
              [("sets", "New outfit!"), ("premium_sets", "Legendary outfit!"), ("hands", "New hands!"),
               ("legs", "New legs!"), ("hairs", "New hair!"), ("cloaks", "New cloak!"), ("gloves", "New gloves!")]]
     sprites = [{"Type": t, "Sprite": ref(f"Icons/{icon_name}")} for t, icon_name in
@@ -399,7 +404,8 @@ def popup(character_ids):
                                                        {"$id": skin_image, "$type": "Image", "_raycastTarget": False}]},
                  get, skip]}
     character_id = ids()
-    rig = {"name": "PreviewRig", "components": [{"$type": "Transform", "_localPosition": [0, -1000, 0]}], "children": [
+    rig_id = ids()
+    rig = {"$id": rig_id, "name": "PreviewRig", "components": [{"$type": "Transform", "_localPosition": [0, -1000, 0]}], "children": [
         {"name": "PreviewCamera", "components": [
             {"$type": "Transform", "_localPosition": [0, 1.1, -3.4]},
             {"$type": "Camera", "_clearFlags": "SolidColor", "_backgroundColor": [0.30, 0.34, 0.58, 1],
@@ -415,7 +421,7 @@ def popup(character_ids):
          "_characterSkinControllers": [{"$ref": [character_id, character_ids["combo"]]}],
          "_getButton": {"$ref": get_id}, "_skipButton": {"$ref": skip_id}, "_addSkinAdPlacement": "add_skin_screen",
          "_invokeDelay": 0.3, "_hideDelay": 0.5, "_newSkinText": {"$ref": new_text},
-         "_illustrationImage": {"$ref": illustration}, "_uiInfos": infos,
+         "_illustrationImage": {"$ref": illustration}, "_uiInfos": infos, "_previewRoot": {"$ref": rig_id},
          "_skinImage": {"$ref": skin_image}, "_infos": sprites}],
         "children": [{"name": "Dim", "components": [rect((0, 0), (1, 1)), {"$type": "Image", "_color": [0, 0, 0, 0.6]}]},
                      panel, rig]}

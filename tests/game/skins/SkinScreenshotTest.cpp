@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "SkinsFixture.h"
@@ -27,7 +30,7 @@ struct Shot {
     glm::u8vec4 At(const engine::Vector3& world) const {
         const engine::Vector3 v = camera->WorldToViewportPoint(world);
         const int x = static_cast<int>(v.x * static_cast<float>(image.Width()));
-        const int y = static_cast<int>((1.0f - v.y) * static_cast<float>(image.Height()));
+        const int y = static_cast<int>(v.y * static_cast<float>(image.Height()));  // rows bottom up
         return image.Pixel(x, y);
     }
 };
@@ -134,10 +137,13 @@ TEST(SkinScreenshot, NewSkinPopupPreviewsTheSkinAndSkips) {
     record->CollectCallback = [&] { ++collected; };
     record->SkipCallback = [&] { ++skipped; };
     Quorvin::ScreensManager* screens = Quorvin::ScreensManager::Instance();
-    screens->ShowPopup(popupTemplate->GetComponent<ProgressSkinScreen>(), record);
-    ASSERT_EQ(screens->ShowedPopups().size(), 1u);
-    auto* popup = dynamic_cast<ProgressSkinScreen*>(screens->ShowedPopups()[0]);
+    // The win screen's screens list names the popup; here it is added to the stock list.
+    std::ifstream file(std::string(QB_ASSETS_DIR) + "/Resources/Skins/UI/ProgressSkinScreen.prefab.json");
+    screens->screensAssets.emplace_back(nlohmann::json::parse(file)["$guid"].get<std::string>());
+    auto* popup = screens->ShowPopup<ProgressSkinScreen>(record);
     ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(screens->ShowedPopups().size(), 1u);
+    EXPECT_NE(popup, popupTemplate->GetComponent<ProgressSkinScreen>());
     run.app.RunFrames(30);
 
     auto* combo = dynamic_cast<CharactersComboSkinController*>(popup->_characterSkinControllers.at(0).Get());
@@ -155,10 +161,16 @@ TEST(SkinScreenshot, NewSkinPopupPreviewsTheSkinAndSkips) {
         render.RequestScreenshot(test::OutputFile("skins-new-skin-popup.png"));
         run.app.Step();
         ASSERT_EQ(shot.Width(), 540);
-        // The get button (green, lower middle) and the panel (dark blue) are drawn.
-        const glm::u8vec4 get = shot.Pixel(270, 480 + 280);
+        // Rows run bottom up. The get button (green, lower middle) is drawn, and the preview
+        // shows the set's red chest in the middle of the picture.
+        const glm::u8vec4 get = shot.Pixel(270, 480 - 470 / 2 - 20);
         EXPECT_GT(get.g, 150);
         EXPECT_LT(get.r, 120);
+        int red = 0;
+        for (int y = 400; y < 700; y += 4)
+            for (int x = 150; x < 390; x += 4)
+                if (const glm::u8vec4 p = shot.Pixel(x, y); p.r > 150 && p.g < 80 && p.b < 80) ++red;
+        EXPECT_GT(red, 20);
     }
 
     popup->_skipButton->OnClick().Raise();
