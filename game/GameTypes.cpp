@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/skins/SkinsTypes.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     RegisterLevelsTypes();
     RegisterSkinsTypes();
+    RegisterBattleTypes();
 }
 
 }  // namespace Quorvin
