@@ -6,6 +6,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "game/skins/ISkinReward.h"
 
 namespace Quorvin::Skins {
 
@@ -26,6 +27,13 @@ void CharacterSkinControllerBase::Dispose() {
 void CharacterSkinControllerBase::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     if (CharacterSkinControllerImplementationBase* implementation = _implementation.Get())
         implementation->SetSkin(skin, shouldDisableOther);
+}
+
+void CharacterSkinControllerBase::SetSkin(engine::ScriptableObject* skin, bool hideOthers) {
+    if (auto* reward = dynamic_cast<ISkinReward*>(skin))
+        SetSkin(reward->SkinInfo(), hideOthers);
+    else if (auto* objects = dynamic_cast<ObjectSkinInfoAsset*>(skin))
+        SetSkin(&objects->_objectSkinInfo, hideOthers);
 }
 
 void CharacterSkinControllerBase::ClearSkin() {

@@ -11,12 +11,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SpringBone.h"
+#include "engine/assets/ScriptableObject.h"
 #include "engine/base/Event.h"
 #include "engine/base/Lifetime.h"
 #include "engine/object/MonoBehaviour.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/battle/ICharacterSkins.h"
 #include "game/skins/SkinInfo.h"
 
 namespace Quorvin::Skins {
@@ -34,13 +36,23 @@ public:
     void Serialize(engine::Archive& /*ar*/) {}
 };
 
-class CharacterSkinControllerBase : public engine::MonoBehaviour {
+// A set of extra objects as a data asset (enemy records carry one).
+class ObjectSkinInfoAsset : public engine::ScriptableObject {
 public:
-    virtual void Initialize();
-    virtual void Dispose();
+    ObjectSkinInfo _objectSkinInfo;
+    void Serialize(engine::Archive& ar) override { ar.Field("_objectSkinInfo", _objectSkinInfo); }
+};
+
+// Fighters reach their appliers through ICharacterSkins, with skin assets as plain data assets.
+class CharacterSkinControllerBase : public engine::MonoBehaviour, public ICharacterSkins {
+public:
+    void Initialize() override;
+    void Dispose() override;
     // Forwards to the strategy; appliers then do their own work. Unhandled kinds are ignored.
     virtual void SetSkin(SkinInfo* skin, bool shouldDisableOther);
     virtual void ClearSkin();
+    // A skin asset's payload, or an objects asset; other assets are ignored.
+    void SetSkin(engine::ScriptableObject* skin, bool hideOthers) override;
 
     CharacterSkinControllerImplementationBase* Implementation() const { return _implementation.Get(); }
     void SetImplementation(CharacterSkinControllerImplementationBase* value) { _implementation = value; }
@@ -78,6 +90,7 @@ class CharacterSkinController;
 
 class CharacterMeshRendererSkinController : public CharacterSkinControllerBase {
 public:
+    using CharacterSkinControllerBase::SetSkin;
     void SetSkin(SkinInfo* skin, bool shouldDisableOther) override;
     std::vector<MeshRendererSkinContainerInfo>& SkinContainers() { return _skinContainers; }
     SkinInfo* CurrentSkinInfo() const { return _currentSkinInfo; }
@@ -110,6 +123,7 @@ std::map<std::string, engine::Ref<engine::Transform>> CollectBones(
 class CharacterSkinController : public CharacterSkinControllerBase {
 public:
     void Initialize() override;
+    using CharacterSkinControllerBase::SetSkin;
     void SetSkin(SkinInfo* skin, bool shouldDisableOther) override;
     // SetSkin with the current payload, hiding other slots.
     void RefreshSkin() { SetSkin(_currentSkinInfo, true); }
@@ -151,6 +165,7 @@ class CharacterObjectsSkinController : public CharacterSkinControllerBase {
 public:
     engine::Event<ObjectSkinContainerInfo&> OnSkinContainerChanged;
 
+    using CharacterSkinControllerBase::SetSkin;
     void SetSkin(SkinInfo* skin, bool shouldDisableOther) override;
     // Destroys every placed object.
     void ClearAll();
@@ -185,6 +200,7 @@ class CharactersComboSkinController : public CharacterSkinControllerBase {
 public:
     void Initialize() override;
     void Dispose() override;
+    using CharacterSkinControllerBase::SetSkin;
     void SetSkin(SkinInfo* skin, bool shouldDisableOther) override;
     void ClearSkin() override;
 

@@ -20,6 +20,7 @@ void RegisterSkinsTypes() {
     Assets::Register<Skins::HandsReward>();
     Assets::Register<Skins::LegsReward>();
     Assets::Register<Skins::ProgressSkinSettings>();
+    Assets::Register<Skins::ObjectSkinInfoAsset>();
 
     using Components = engine::ComponentRegistry;
     Components::Register<Skins::CharacterMeshRendererSkinController>();

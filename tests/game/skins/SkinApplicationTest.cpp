@@ -6,6 +6,8 @@
 
 #include "SkinsFixture.h"
 #include "engine/object/GameObject.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/CharacterImplementation.h"
 #include "engine/render/MeshPrimitives.h"
 #include "game/skins/CharacterSkinControllers.h"
 #include "game/skins/PlayerCharacterVisual.h"
@@ -300,4 +302,33 @@ TEST(SkinApplication, ComboAppliesRenderersThenObjectsAndTheWearerFollowsTheMode
     enemy.combo->ClearSkin();
     EXPECT_EQ(enemy.Hats(), 0u);
     EXPECT_EQ(enemy.Material(2), red.get());  // renderer slots are not reset
+}
+
+TEST(SkinApplication, AnEnemyFighterIsDressedWithItsLevelsSetPartsAndObjects) {
+    test::TempDataFolder data;
+    GameRun run(data);
+    auto red = Colour("red"), green = Colour("green"), blue = Colour("blue");
+    GameObject* hat = GameObject::Create("Hat");
+    auto* set = Limb<SetsSkinReward>("enemy_set", SkinType::Torso, red);
+    auto* claw = Limb<HandsReward>("claw", SkinType::HandR, green);
+    auto* boot = Limb<LegsReward>("boot", SkinType::FootR, blue);
+    auto* extras = engine::ScriptableObject::CreateInstance<ObjectSkinInfoAsset>();
+    extras->_objectSkinInfo.SkinElements = {{SkinType::Hat, hat}};
+
+    Dummy enemy(false);
+    auto* character = enemy.root->AddComponent<Quorvin::CharacterBase>();
+    character->_charactersComboSkinController = enemy.combo;
+    auto* side = enemy.root->AddComponent<Quorvin::EnemyImplementation>();
+    side->_character = character;
+    Quorvin::EnemyLevelInfo info;
+    info.Set = set;
+    info.AvailableHands = {claw};
+    info.AvailableLegs = {boot};
+    info.ObjectSkinInfo = extras;
+    side->SetEnemyInfo(info);
+    EXPECT_EQ(enemy.Material(2), red.get());
+    EXPECT_EQ(enemy.Material(0), green.get());
+    EXPECT_EQ(enemy.Material(1), blue.get());
+    EXPECT_EQ(enemy.Hats(), 1u);
+    EXPECT_EQ(info.SetHands.Get(), claw);
 }
