@@ -19,6 +19,7 @@
 #include "engine/ui/UI.h"
 #include "game/GameTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
+#include "game/services/sample/AdsDemoFlow.h"
 #include "game/ui/sample/SampleScreens.h"
 
 namespace {
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         return 0;
     }
-    if (!options.demo.empty() && options.demo != "screens") {
-        engine::Log::Error("--demo knows: screens");
+    if (!options.demo.empty() && options.demo != "screens" && options.demo != "ads") {
+        engine::Log::Error("--demo knows: screens, ads");
         return 2;
     }
     engine::ApplicationConfig config;
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
             engine::GameObject::Create("SampleScreensFlow")->AddComponent<Quorvin::SampleScreensFlow>();
         else
             engine::ui::BuildTestScreen();
+        if (demo == "ads") engine::GameObject::Create("AdsDemoFlow")->AddComponent<Quorvin::AdsDemoFlow>();
     };
     if (first && first->Name() == kLoadingSceneName) {
         app.Scenes().SceneUnloaded.Subscribe([buildStock](engine::Scene* scene) {

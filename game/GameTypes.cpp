@@ -2,7 +2,10 @@
 
 #include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/flow/WinRewardSettings.h"
 #include "game/levels/LevelsTypes.h"
+#include "game/services/RateTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "game/skins/SkinsTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -14,6 +17,9 @@ void RegisterGameTypes() {
     RegisterLevelsTypes();
     RegisterSkinsTypes();
     RegisterBattleTypes();
+    RegisterServicesTypes();
+    RegisterRateTypes();
+    RegisterWinRewardTypes();
 }
 
 }  // namespace Quorvin

@@ -1,5 +1,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UI.h"
 
 namespace engine::ui {
@@ -14,6 +15,7 @@ void RegisterComponents() {
         ComponentRegistry::Register<Image>();
         ComponentRegistry::Register<RawImage>();
         ComponentRegistry::Register<Text>();
+        ComponentRegistry::Register<RichTextLabel>();
         ComponentRegistry::Register<Mask>();
         ComponentRegistry::Register<RectMask2D>();
         ComponentRegistry::Register<Selectable>();

@@ -1,10 +1,12 @@
 #pragma once
 // What the game asks of an ad mediation SDK, and what it hears back. Every call names an ad unit
 // by its id; notifications carry that id and the ad's details.
+#include <span>
 #include <string>
 
-#include "engine/base/Event.h"
 #include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 
@@ -22,6 +24,17 @@ enum class BannerPosition {
     BottomCenter,
     BottomRight,
 };
+
+inline std::span<const EnumName<BannerPosition>> EnumNames(BannerPosition) {
+    static constexpr EnumName<BannerPosition> names[] = {
+        {BannerPosition::TopLeft, "TopLeft"},         {BannerPosition::TopCenter, "TopCenter"},
+        {BannerPosition::TopRight, "TopRight"},       {BannerPosition::Centered, "Centered"},
+        {BannerPosition::CenterLeft, "CenterLeft"},   {BannerPosition::CenterRight, "CenterRight"},
+        {BannerPosition::BottomLeft, "BottomLeft"},   {BannerPosition::BottomCenter, "BottomCenter"},
+        {BannerPosition::BottomRight, "BottomRight"},
+    };
+    return names;
+}
 
 struct AdInfo {
     std::string adUnitIdentifier;

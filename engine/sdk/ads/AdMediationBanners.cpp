@@ -21,7 +21,7 @@ void AdMediationStandIn::CreateBanner(const std::string& adUnitId, BannerPositio
 void AdMediationStandIn::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end()) {
-        Log::Warningf("Ads: background colour for banner '{}', which was not created", adUnitId);
+        Log::Warning("Ads: background colour for a banner that was not created");
         return;
     }
     it->second.view.backgroundColor = color;
@@ -31,7 +31,7 @@ void AdMediationStandIn::SetBannerBackgroundColor(const std::string& adUnitId, C
 void AdMediationStandIn::ShowBanner(const std::string& adUnitId) {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end()) {
-        Log::Warningf("Ads: show of banner '{}', which was not created", adUnitId);
+        Log::Warning("Ads: show of a banner that was not created");
         return;
     }
     BannerSlot& b = it->second;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 
+// Ad unit ids and the SDK key are the game's secrets: no log line here names them.
 namespace engine {
 namespace {
 // Error codes in the style mediation SDKs use.
@@ -72,7 +73,7 @@ FullscreenAdEvents& AdMediationStandIn::EventsOf(AdFormat format) {
 
 void AdMediationStandIn::Load(AdFormat format, const std::string& adUnitId) {
     if (!initialized_) {
-        Log::Warningf("Ads: {} load of '{}' before the SDK initialized", ToString(format), adUnitId);
+        Log::Warningf("Ads: {} load before the SDK initialized", ToString(format));
         queue_.Post([this, format, adUnitId] {
             EventsOf(format).OnAdLoadFailed.Raise(adUnitId, AdError{kNotInitialized, "SDK not initialized"});
         });
@@ -92,7 +93,7 @@ bool AdMediationStandIn::IsReady(AdFormat format, const std::string& adUnitId) c
 void AdMediationStandIn::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
     const AdInfo info = InfoFor(format, adUnitId, placement);
     auto fail = [&](int code, std::string message) {
-        Log::Warningf("Ads: {} '{}' failed to display: {}", ToString(format), adUnitId, message);
+        Log::Warningf("Ads: {} failed to display: {}", ToString(format), message);
         queue_.Post([this, format, adUnitId, info, error = AdError{code, std::move(message)}] {
             EventsOf(format).OnAdDisplayFailed.Raise(adUnitId, error, info);
         });
@@ -103,8 +104,7 @@ void AdMediationStandIn::Show(AdFormat format, const std::string& adUnitId, cons
     if (settings_.failShows) return fail(kDisplayFailed, "the stand-in was told to fail shows");
 
     showing_ = Showing{AdPresentation{format, adUnitId, placement, settings_.adDurationSeconds}, info, 0.0};
-    Log::Infof("Ads: showing {} '{}' ({})", ToString(format), adUnitId,
-               placement.empty() ? "no placement" : placement);
+    Log::Infof("Ads: showing {} ({})", ToString(format), placement.empty() ? "no placement" : placement);
     if (IAdPresenter* p = Presenter()) p->BeginAd(showing_->presentation);
     auto displayed = [this, format, adUnitId, info] { EventsOf(format).OnAdDisplayed.Raise(adUnitId, info); };
     auto revenue = [this, format, adUnitId, info] { EventsOf(format).OnAdRevenuePaid.Raise(adUnitId, info); };

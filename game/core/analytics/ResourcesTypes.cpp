@@ -9,6 +9,7 @@
 #include "game/core/currencies/ResourceHandlerCreator.h"
 #include "game/core/rewards/CurrencyRewards.h"
 #include "game/core/rewards/GroupRewardSO.h"
+#include "game/core/rewards/RewardUIElementBase.h"
 
 namespace Quorvin {
 
@@ -30,6 +31,7 @@ void RegisterResourcesTypes() {
     engine::ComponentRegistry::Register<AppsFlyerAnalytics>();
     engine::ComponentRegistry::Register<DeepLinkHandler>();
     engine::ComponentRegistry::Register<ResourcesFramework::Demo::TestAddMoney>();
+    engine::ComponentRegistry::Register<ResourcesFramework::RewardUIElementBase>();
 }
 
 }  // namespace Quorvin

@@ -6,6 +6,7 @@
 #include "engine/save/SaveStore.h"
 #include "game/core/rewards/CurrencyRewards.h"
 #include "game/core/rewards/GroupRewardSO.h"
+#include "game/core/rewards/RewardUIElementBase.h"
 #include "game/core/utils/ListUtills.h"
 
 namespace Quorvin::ResourcesFramework {
@@ -57,7 +58,13 @@ RewardSO* GroupRewardSO::Reward() {
     return chosen;
 }
 
+void RewardSO::Serialize(engine::Archive& ar) {
+    ar.Field("_sprite", _sprite, std::shared_ptr<engine::Sprite>());
+    ar.Field("_uiElement", _uiElement);
+}
+
 void GroupRewardSO::Serialize(engine::Archive& ar) {
+    RewardSO::Serialize(ar);
     ar.Field("_shouldRememberReward", _shouldRememberReward, false);
     ar.Field("_rewards", _rewards);
     ar.Field("_groupId", _groupId, std::string());

@@ -25,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UI.h"
 
 using namespace assettest;
@@ -338,6 +339,15 @@ std::vector<Case> Cases() {
         },
         With(kGraphicKeys, {"_text", "_font", "_fontSize", "_fontStyle", "_alignment", "_richText",
                             "_horizontalOverflow", "_verticalOverflow", "_lineSpacing"})));
+    cases.push_back(Make<RichTextLabel>(
+        "RichTextLabel",
+        [](RichTextLabel* t, GameObject*) {
+            SetGraphic(t);
+            t->SetText("<s>Sold</s> out");
+            t->SetFontStyle(FontStyles::Strikethrough | FontStyles::Underline);
+            t->SetFontSize(40);
+        },
+        With(kGraphicKeys, {"_text", "_fontSize", "_fontStyle"})));
     cases.push_back(
         Make<Mask>("Mask", [](Mask* m, GameObject*) { m->SetShowMaskGraphic(false); }, {"_showMaskGraphic"}));
     cases.push_back(Make<RectMask2D>("RectMask2D", [](RectMask2D*, GameObject*) {}, {}));

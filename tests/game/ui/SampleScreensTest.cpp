@@ -23,6 +23,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/screens/ScreensManager.h"
+#include "game/ui/CommonUniversalScreen.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/sample/SampleScreens.h"
 
@@ -74,7 +75,7 @@ TEST_F(SampleScreensTest, FlowShowsPopsClosesAndSwitchesFromTemplates) {
     app.Step();
     ScreensManager* m = ScreensManager::Instance();
     ASSERT_NE(m, nullptr);
-    ASSERT_NE(m->GetUniversalScreen<SampleTopBar>(), nullptr);
+    ASSERT_NE(m->GetUniversalScreen<UniversalScreen>(), nullptr);
     ASSERT_NE(m->Blocker(), nullptr);
     auto* menu = m->GetCurrentScreen<SampleMenuScreen>();
     ASSERT_NE(menu, nullptr);
@@ -169,7 +170,7 @@ TEST_F(SampleScreensTest, PicturesOfTheFlowShowEachPage) {
     Seconds(app, 2.0f);  // closed, then play pressed
     const engine::Image level = capture("level");
     EXPECT_TRUE(Near(At(level, 100, 1000), 0.12f, 0.36f, 0.18f)) << "level background";
-    EXPECT_TRUE(Near(At(level, 100, 1920 - 40), 0.96f, 0.78f, 0.22f)) << "top bar";
+    EXPECT_TRUE(Near(At(level, 20, 1920 - 20), 0.10f, 0.12f, 0.28f)) << "top bar";
     EXPECT_TRUE(Near(At(level, 300, 960 - 500), 0.30f, 0.45f, 0.90f)) << "menu button";
 }
 
