@@ -5,8 +5,9 @@
 #include "game/flow/WinRewardSettings.h"
 #include "game/flow/FlowTypes.h"
 #include "game/levels/LevelsTypes.h"
-#include "game/services/ServicesTypes.h"
 #include "game/services/RateTypes.h"
+#include "game/services/ServicesTypes.h"
+#include "game/skins/SkinsTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace Quorvin {
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterLevelsTypes();
+    RegisterSkinsTypes();
     RegisterBattleTypes();
     RegisterServicesTypes();
     RegisterRateTypes();
