@@ -1,0 +1,155 @@
+// The shipped fighter ragdolls on a shipped arena, with physics alone: they stand, they can be
+// dragged by the hand the way the movement drives them, and two of them pressed together stay
+// in one piece at the engine's physics step.
+#include <gtest/gtest.h>
+
+#include "BattleHarness.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/base/QuaternionMath.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
+#include "support/TestOutput.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/GameTypes.h"
+
+using battle_test::Find;
+using battle_test::JointWatch;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+struct RagdollFixture : ::testing::Test {
+    void SetUp() override {
+        // The shipped content, as the source tree holds it.
+        engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
+        engine::RegisterEngineComponents();
+        Quorvin::RegisterGameTypes();
+        engine::TweenSystem::Install(app);
+        GameObject* level = battle_test::LoadTemplate("Battle/Levels/Level01");
+        ASSERT_NE(level, nullptr);
+        arena = engine::Instantiate(level);
+    }
+
+    GameObject* Spawn(const std::string& name, float z, float yaw) {
+        GameObject* t = battle_test::LoadTemplate("Battle/Fighters/" + name);
+        EXPECT_NE(t, nullptr) << name;
+        if (!t) return nullptr;
+        return engine::Instantiate(t, Vector3(0, 0, z), engine::quat::Euler(0, yaw, 0));
+    }
+
+    // Runs `seconds` of frames; before every physics step `steer` may set velocities.
+    template <typename Steer>
+    void Run(float seconds, Steer steer) {
+        const int frames = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < frames; ++i) {
+            steer();
+            app.Step();
+        }
+    }
+    void Run(float seconds) {
+        Run(seconds, [] {});
+    }
+
+    // Sets a body's velocity as the movement does: toward `direction` at `speed`, with one step of
+    // gravity taken off.
+    static void Drag(engine::Rigidbody* body, Vector3 direction, float speed) {
+        body->SetVelocity(glm::normalize(direction) * speed - engine::Physics::Gravity() * engine::Time::FixedDeltaTime());
+    }
+
+    engine::Application app;
+    engine::PhysicsSystem& physics = engine::physics::Install(app);
+    GameObject* arena = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RagdollFixture, EveryFighterSettlesOnTheFloorInOnePiece) {
+    for (const char* name : battle_test::kFighters) {
+        SCOPED_TRACE(name);
+        GameObject* fighter = Spawn(name, 0.0f, 0.0f);
+        ASSERT_NE(fighter, nullptr);
+        JointWatch joints(fighter);
+        EXPECT_EQ(joints.Count(), 14u);  // fifteen parts in one tree
+        Run(3.0f);
+        EXPECT_LT(joints.WorstGap(), 0.04f);
+        EXPECT_LT(battle_test::FastestBody(fighter), 1.5f);  // settled, not jittering
+        // Nothing sank through the floor and the head stays above the hips.
+        for (engine::Rigidbody* b : fighter->GetComponentsInChildren<engine::Rigidbody>())
+            EXPECT_GT(b->GetTransform()->Position().y, -0.02f) << b->GetGameObject()->Name();
+        EXPECT_GT(Find(fighter, "Head")->Position().y, Find(fighter, "Hips")->Position().y);
+        engine::Object::DestroyImmediate(fighter);
+    }
+}
+
+TEST_F(RagdollFixture, ADraggedHandPullsTheWholeBodyAlong) {
+    GameObject* fighter = Spawn("PlayerFighter", -1.5f, 0.0f);
+    ASSERT_NE(fighter, nullptr);
+    JointWatch joints(fighter);
+    engine::Rigidbody* hand = Find(fighter, "ForeArmR")->GetGameObject()->GetComponent<engine::Rigidbody>();
+    const float hipsStart = Find(fighter, "Hips")->Position().z;
+    float worstGap = 0.0f, fastest = 0.0f;
+    Run(1.5f, [&] {
+        Drag(hand, {0, 0.3f, 1}, 3.0f);
+        worstGap = std::max(worstGap, joints.WorstGap());
+        fastest = std::max(fastest, battle_test::FastestBody(fighter));
+    });
+    EXPECT_GT(Find(fighter, "Hips")->Position().z, hipsStart + 1.0f);
+    EXPECT_LT(worstGap, 0.08f);
+    EXPECT_LT(fastest, 12.0f);
+}
+
+TEST_F(RagdollFixture, TwoFightersPushedIntoEachOtherStayInOnePiece) {
+    GameObject* player = Spawn("PlayerFighter", -1.3f, 0.0f);
+    GameObject* enemy = Spawn("EnemyBrute", 1.3f, 180.0f);
+    ASSERT_TRUE(player && enemy);
+    JointWatch playerJoints(player), enemyJoints(enemy);
+    engine::Rigidbody* a = Find(player, "ForeArmR")->GetGameObject()->GetComponent<engine::Rigidbody>();
+    engine::Rigidbody* b = Find(enemy, "ForeArmR")->GetGameObject()->GetComponent<engine::Rigidbody>();
+    float worstGap = 0.0f, fastest = 0.0f;
+    Run(4.0f, [&] {
+        Drag(a, b->GetTransform()->Position() - a->GetTransform()->Position(), 3.0f);
+        Drag(b, a->GetTransform()->Position() - b->GetTransform()->Position(), 3.0f);
+        worstGap = std::max({worstGap, playerJoints.WorstGap(), enemyJoints.WorstGap()});
+        fastest = std::max({fastest, battle_test::FastestBody(player), battle_test::FastestBody(enemy)});
+    });
+    EXPECT_LT(worstGap, 0.15f);
+    EXPECT_LT(fastest, 15.0f);
+    // Neither went through the other.
+    EXPECT_LT(Find(player, "Hips")->Position().z, Find(enemy, "Hips")->Position().z);
+}
+
+// The level's own camera on a phone-shaped screen: both fighters in view, the player's blue shirt
+// on the left and the enemy's brown skin on the right, over the floor.
+TEST_F(RagdollFixture, TheLevelCameraShowsBothFightersOnAPortraitScreen) {
+    engine::RenderDeviceOptions o;
+    o.mode = engine::RenderMode::Offscreen;
+    o.width = 540;
+    o.height = 960;
+    engine::RenderSystem& render = engine::render::Install(app, o);
+    if (render.Mode() != engine::RenderMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL here";
+    GameObject* player = Spawn("PlayerFighter", -1.3f, 0.0f);
+    GameObject* enemy = Spawn("EnemyBrute", 1.3f, 180.0f);
+    ASSERT_TRUE(player && enemy);
+    Run(0.5f);
+    engine::Image picture;
+    render.CaptureNextFrame([&](const engine::Image& img) { picture = img; });
+    app.Step();
+    ASSERT_EQ(picture.Width(), 540);
+    picture.WritePng(test::OutputFile("battle/level01-fighters.png"));
+    int blueLeft = 0, skinRight = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const auto p = picture.Pixel(x, y);
+            const bool blue = p.b > 150 && p.b > p.r + 80 && p.b > p.g + 30;
+            const bool skin = p.r > 150 && p.r > p.g + 40 && p.g > 80 && p.b < 120;
+            if (blue && x < picture.Width() / 2) ++blueLeft;
+            if (skin && x >= picture.Width() / 2) ++skinRight;
+        }
+    EXPECT_GT(blueLeft, 80);    // the player's shirt
+    EXPECT_GT(skinRight, 80);   // the enemy's bare arms and head
+}
