@@ -13,6 +13,9 @@
 #include "game/battle/CharacterMovementController.h"
 #include "game/battle/CharacterWeaponController.h"
 #include "game/battle/CollisionRoot.h"
+#include "game/battle/DeathTrigger.h"
+#include "engine/physics/LayerMask.h"
+#include "game/battle/KnifeWeapon.h"
 #include "game/battle/FaceController.h"
 #include "game/battle/HealthComponent.h"
 #include "game/battle/Level.h"
@@ -59,6 +62,14 @@ void RegisterBattleTypes() {
     ComponentRegistry::Register<CharacterInfoController>();
     ComponentRegistry::Register<CharacterCoutryUi>();
     ComponentRegistry::Register<TriggerBase>();
+    ComponentRegistry::Register<DeathTrigger>();
+    ComponentRegistry::Register<KnifeWeapon>();
+    ComponentRegistry::Register<TubeWeapon>();
+
+    // The physics layers battle templates use and the battle code looks up by name.
+    engine::LayerMask::SetLayerName(kRagdollLayer, "Ragdoll");
+    engine::LayerMask::SetLayerName(kTriggerLayer, "Trigger");
+    engine::LayerMask::SetLayerName(kBreakableLayer, "Breakable");
 }
 
 }  // namespace Quorvin

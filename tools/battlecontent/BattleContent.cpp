@@ -6,6 +6,13 @@
 #include "Arenas.h"
 #include "ContentFiles.h"
 #include "Fighters.h"
+#include "Wiring.h"
+#include "engine/assets/Resources.h"
+#include "game/battle/BotStateTransition.h"
+#include "game/battle/CharacterAttackController.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/CharacterWeaponController.h"
+#include "game/battle/WeaponSettings.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
@@ -30,28 +37,110 @@ struct LocationLook {
     float fogStart, fogEnd;
 };
 
-bool WriteFighters(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel) {
+Quorvin::BotState operator|(Quorvin::BotState a, Quorvin::BotState b) {
+    return static_cast<Quorvin::BotState>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+// Writes a data asset and loads it back, so templates written after it can name it.
+template <typename T>
+T* WriteAsset(ContentFiles& files, T* asset, const std::string& type, const std::string& path) {
+    const bool ok = files.DataAsset(*asset, type, path);
+    engine::Object::DestroyImmediate(asset);
+    return ok ? engine::Resources::Load<T>(path) : nullptr;
+}
+
+struct BattleSettings {
+    FighterAssets fighter;
+    Quorvin::WeaponSettings* dummyWeapon = nullptr;
+};
+
+// The fight's tuning: one punch, the enemy's timings and its state table.
+bool WriteSettings(ContentFiles& files, BattleSettings& out) {
+    const std::string folder = std::string(kBattleFolder) + "/Settings/";
+    auto* punch = engine::ScriptableObject::CreateInstance<Quorvin::AttackSettings>();
+    punch->Clip = "Punch";
+    punch->AttackDistance = 1.2f;
+    punch->AttackPartType = static_cast<int>(Quorvin::CharacterPartType::HandR) |
+                            static_cast<int>(Quorvin::CharacterPartType::LowArmR);
+    punch->PlayerDamageInfo.Damage = 1.0f;
+    punch->PlayerDamageInfo.Force = 30.0f;
+    punch->PlayerDamageInfo.ForceMultiplier = 1.0f;
+    punch->EnemyDamageInfo = punch->PlayerDamageInfo;
+    punch->EnemyDamageInfo.Damage = 0.5f;
+    punch->PercentageRandomForce = 20;
+    Quorvin::AttackSettings* attack = WriteAsset(files, punch, "AttackSettings", folder + "PunchAttack");
+    if (!attack) return false;
+    out.fighter.attacks = {attack};
+
+    auto* enemy = engine::ScriptableObject::CreateInstance<Quorvin::EnemySettings>();
+    enemy->_idleTime = {0.6f, 1.4f};
+    enemy->_runAwayTime = {0.5f, 1.0f};
+    enemy->_saveDistance = 1.5f;
+    enemy->_attackTime = {2.0f, 4.0f};
+    enemy->_attackTargetChangeDelay = {0.5f, 1.2f};
+    enemy->_confuseTime = {0.8f, 1.5f};
+    out.fighter.enemy = WriteAsset(files, enemy, "EnemySettings", folder + "EnemySettings");
+
+    using Quorvin::BotState;
+    auto* table = engine::ScriptableObject::CreateInstance<Quorvin::EnemyTransitionsSettings>();
+    table->Infos = {
+        {BotState::Idle | BotState::Attack | BotState::RunAway | BotState::Confuse, BotState::Finish, true},
+        {BotState::None, BotState::Attack, false},
+        {BotState::Attack, BotState::Confuse, false},
+        {BotState::Attack, BotState::Idle, false},
+        {BotState::Idle | BotState::Confuse, BotState::Attack, false},
+    };
+    out.fighter.transitions = WriteAsset(files, table, "EnemyTransitionsSettings", folder + "EnemyTransitions");
+    return out.fighter.enemy && out.fighter.transitions;
+}
+
+bool WriteWeapons(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel, BattleSettings& out) {
+    const std::string path = std::string(kBattleFolder) + "/Weapons/DummyWeapon";
+    engine::GameObject* weapon = BuildDummyWeapon(files, voxel);
+    WireDummyWeapon(weapon);
+    const bool ok = files.Template(weapon, path);
+    engine::Object::DestroyImmediate(weapon);
+    if (!ok) return false;
+    auto* settings = engine::ScriptableObject::CreateInstance<Quorvin::WeaponSettings>();
+    settings->WeaponPrefab = engine::Resources::Load<Quorvin::WeaponBase>(path);
+    settings->Animation = "Weapon";
+    out.dummyWeapon = WriteAsset(files, settings, "WeaponSettings", std::string(kBattleFolder) + "/Settings/DummyWeapon");
+    return out.dummyWeapon != nullptr;
+}
+
+bool WriteFighters(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel, const BattleSettings& settings) {
     std::vector<FighterLook> looks = EnemyLooks();
     looks.insert(looks.begin(), PlayerLook());
-    for (const FighterLook& look : looks) {
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const FighterLook& look = looks[i];
         FighterBody body = BuildFighterBody(look, files, voxel);
+        WireFighter(body, i == 0 ? Quorvin::CharacterTeam::Player : Quorvin::CharacterTeam::Enemy, settings.fighter);
         const bool ok = files.Template(body.root, std::string(kBattleFolder) + "/Fighters/" + look.name);
         engine::Object::DestroyImmediate(body.root);
         if (!ok) return false;
     }
-    engine::GameObject* weapon = BuildDummyWeapon(files, voxel);
-    const bool ok = files.Template(weapon, std::string(kBattleFolder) + "/Weapons/DummyWeapon");
-    engine::Object::DestroyImmediate(weapon);
-    return ok;
+    return true;
 }
 
-bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel) {
+Quorvin::CharacterBase* FighterTemplate(const std::string& name) {
+    return engine::Resources::Load<Quorvin::CharacterBase>(std::string(kBattleFolder) + "/Fighters/" + name);
+}
+
+bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel, const BattleSettings& settings) {
+    const std::vector<FighterLook> enemies = EnemyLooks();
+    Quorvin::CharacterBase* player = FighterTemplate(PlayerLook().name);
+    if (!player) return false;
+    int seed = 1;
     for (const ArenaSpec& spec : ArenaSpecs()) {
         ArenaBuild arena = BuildArena(spec, files, voxel);
-        auto* level = arena.root->AddComponent<Quorvin::CommonLevel>();
-        level->_levelType = spec.levelType;
-        level->_cameraController = arena.cameraRig;
-        level->_spawnObjectsRoot = arena.spawnRoot;
+        LevelAssets assets;
+        assets.player = player;
+        assets.enemy = FighterTemplate(enemies.at(static_cast<std::size_t>(spec.enemyLook)).name);
+        assets.dummyWeapon = settings.dummyWeapon;
+        assets.enemyHealth = spec.enemyHealth;
+        assets.randomSeed = seed++;
+        if (!assets.enemy) return false;
+        WireArena(arena, spec, assets);
         const bool ok = files.Template(arena.root, std::string(kBattleFolder) + "/Levels/" + spec.name);
         engine::Object::DestroyImmediate(arena.root);
         if (!ok) return false;
@@ -114,7 +203,9 @@ bool WriteBattleContent(ContentFiles& files) {
     const std::shared_ptr<engine::Material> voxel =
         files.LitMaterial(std::string(kBattleFolder) + "/Materials/Voxel", Color::white);
     if (!voxel) return false;
-    return WriteFighters(files, voxel) && WriteArenas(files, voxel) && WriteLocations(files);
+    BattleSettings settings;
+    return WriteSettings(files, settings) && WriteWeapons(files, voxel, settings) &&
+           WriteFighters(files, voxel, settings) && WriteArenas(files, voxel, settings) && WriteLocations(files);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "game/battle/BattleTypes.h"
 #include "game/battle/TriggerBase.h"
 
 namespace battle_test {
@@ -105,8 +106,8 @@ TEST_F(AttackFixture, TheAutoAttackFiresOnceWhenTheOpponentComesWithinReach) {
 }
 
 TEST_F(AttackFixture, TriggerContactsReachTheLevelTriggerBySide) {
-    const int layer = 20;
-    engine::LayerMask::SetLayerName(layer, "Trigger");
+    const int layer = engine::LayerMask::NameToLayer("Trigger");  // named by the battle's registration
+    ASSERT_EQ(layer, kTriggerLayer);
     GameObject* object = GameObject::Create("DeathZone");
     object->SetLayer(layer);
     auto* collider = object->AddComponent<engine::BoxCollider>();
