@@ -66,10 +66,12 @@ bool CharacterWeaponController::SetWeapon(WeaponSettings* settings) {
     if (!settings || !settings->WeaponPrefab) return false;
     CharacterBase* character = _character.Get();
     engine::Transform* root = character ? character->GetTransform() : GetTransform();
-    WeaponBase* weapon = engine::Instantiate(settings->WeaponPrefab.Get(), root);
+    // Made at the spawn point rather than moved there, so its body and the fixed joint start from
+    // the pose the weapon is held in.
+    engine::Transform* point = _spawnWeaponPoint.Get();
+    WeaponBase* weapon = point ? engine::Instantiate(settings->WeaponPrefab.Get(), point->Position(), point->Rotation(), root)
+                               : engine::Instantiate(settings->WeaponPrefab.Get(), root);
     if (!weapon) return false;
-    if (engine::Transform* point = _spawnWeaponPoint.Get())
-        weapon->GetTransform()->SetPositionAndRotation(point->Position(), point->Rotation());
     weapon->Settings = settings;
     weapon->Character = character;
     weapon->WeaponController = this;

@@ -180,10 +180,12 @@ void WireArena(ArenaBuild& arena, const ArenaSpec& spec, const LevelAssets& asse
     auto* finish = finishObject->AddComponent<LevelFinishController>();
     finish->_level = level;
     finish->_spawnObjectsRoot = arena.finishSpawnRoot;
-    finish->_winInfo.FinishTime = TimeChangeInfo{0.3f, 0.2f};
-    finish->_winInfo.Duration = 1.5f;
-    finish->_loseInfo.FinishTime = TimeChangeInfo{0.3f, 0.2f};
-    finish->_loseInfo.Duration = 1.5f;
+    // Short: a later death (the winner following the loser off the floor) replaces the outcome
+    // while the finish waits.
+    finish->_winInfo.FinishTime = TimeChangeInfo{0.25f, 0.1f};
+    finish->_winInfo.Duration = 0.8f;
+    finish->_loseInfo.FinishTime = TimeChangeInfo{0.25f, 0.1f};
+    finish->_loseInfo.Duration = 0.8f;
     finish->_fatalityFinishTime = TimeChangeInfo{0.2f, 0.1f};
     finish->_fatalityEndTime = TimeChangeInfo{1.0f, 0.3f};
     finish->_delayAfterSuccessfulAction = 0.5f;
