@@ -22,7 +22,8 @@
 
 namespace {
 
-// Spread over however many assets there are (at least a few cases each).
+// Spread over however many assets there are, each mutated at least once: every case loads the whole
+// start-up, so the run grows with the number of cases, not with the size of the assets.
 constexpr int TotalCases = 320;
 
 std::string ReadAll(const std::filesystem::path& p) {
@@ -152,7 +153,10 @@ std::string Mutate(const std::string& text, std::mt19937& rng) {
     return out;
 }
 
-class AssetMutations : public ::testing::Test {
+// The assets are dealt over shards, each its own test entry, so the run spreads over the cores.
+constexpr int Shards = 8;
+
+class AssetMutations : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         Quorvin::RegisterCoreTypes();
@@ -186,11 +190,11 @@ protected:
     std::vector<std::pair<std::filesystem::path, std::string>> originals_;
 };
 
-TEST_F(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
+TEST_P(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
     ASSERT_GE(originals_.size(), 5u);
-    const int casesPerAsset = std::max(4, TotalCases / static_cast<int>(originals_.size()));
+    const int casesPerAsset = std::max(1, TotalCases / static_cast<int>(originals_.size()));
     int index = 0, refused = 0;
-    for (std::size_t a = 0; a < originals_.size(); ++a) {
+    for (std::size_t a = static_cast<std::size_t>(GetParam()); a < originals_.size(); a += Shards) {
         const auto& [relative, original] = originals_[a];
         for (int n = 0; n < casesPerAsset; ++n, ++index) {
             std::mt19937 rng(static_cast<std::uint32_t>(1000 * a + n));
@@ -235,5 +239,7 @@ TEST_F(AssetMutations, NoMutationOfARealAssetAbortsOrFailsSilently) {
     std::printf("%d mutated starts, %d with a warning or error line\n", index, refused);
     EXPECT_GT(refused, index / 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, AssetMutations, ::testing::Range(0, Shards));
 
 }  // namespace
