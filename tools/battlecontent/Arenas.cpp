@@ -46,44 +46,44 @@ GameObject* MeshObject(const std::string& name, engine::Transform* parent, const
 }
 
 // The slab the fighters stand on: checker tiles of 1 m on top, its rim in the edge colour.
-VoxelShape FloorShape(const ArenaSpec& spec) {
-    const int nx = static_cast<int>(std::lround(spec.depth / 0.5f));
-    const int nz = static_cast<int>(std::lround(spec.length / 0.5f));
+VoxelShape FloorShape(const ArenaSpec& plan) {
+    const int nx = static_cast<int>(std::lround(plan.depth / 0.5f));
+    const int nz = static_cast<int>(std::lround(plan.length / 0.5f));
     return VoxelShape::Box({nx, 2, nz}, 0.5f, [&](glm::ivec3 c, glm::ivec3 n) {
         const bool rim = c.x == 0 || c.x == n.x - 1 || c.z == 0 || c.z == n.z - 1;
-        if (c.y == 0) return Shade(spec.edge, 0.7f);
-        if (rim) return spec.edge;
-        return ((c.x / 2 + c.z / 2) % 2 == 0) ? spec.tileA : spec.tileB;
+        if (c.y == 0) return Shade(plan.edge, 0.7f);
+        if (rim) return plan.edge;
+        return ((c.x / 2 + c.z / 2) % 2 == 0) ? plan.tileA : plan.tileB;
     });
 }
 
-VoxelShape BackdropShape(const ArenaSpec& spec) {
-    const int nz = static_cast<int>(std::lround((spec.length + 6.0f) / 0.5f));
+VoxelShape BackdropShape(const ArenaSpec& plan) {
+    const int nz = static_cast<int>(std::lround((plan.length + 6.0f) / 0.5f));
     const int ny = 9;
     return VoxelShape::Box({1, ny, nz}, 0.5f, [&](glm::ivec3 c, glm::ivec3) -> Color {
-        switch (spec.backdrop) {
+        switch (plan.backdrop) {
             case Backdrop::Fence:
                 // Planks with a dark rail, tops cut to points.
                 if (c.y == ny - 1 && c.z % 2 == 1) return Color::clear;
-                if (c.y == 2 || c.y == 6) return Shade(spec.wallB, 0.8f);
-                return (c.z % 2 == 0) ? spec.wallA : spec.wallB;
+                if (c.y == 2 || c.y == 6) return Shade(plan.wallB, 0.8f);
+                return (c.z % 2 == 0) ? plan.wallA : plan.wallB;
             case Backdrop::Trees: {
                 // Trunks every 3 m under a ragged canopy.
                 const int crown = 4 + static_cast<int>(Hash(c.z, 1, 5) % 3);
-                if (c.y >= crown) return (c.y > crown + 2) ? Color::clear : ((Hash(c.z, c.y, 3) % 3) ? spec.wallA : spec.wallB);
+                if (c.y >= crown) return (c.y > crown + 2) ? Color::clear : ((Hash(c.z, c.y, 3) % 3) ? plan.wallA : plan.wallB);
                 return (c.z % 6 == 2) ? Rgb(110, 70, 40) : Color::clear;
             }
             case Backdrop::Rocks: {
                 const int top = 3 + static_cast<int>(Hash(c.z / 2, 0, 9) % 5);
                 if (c.y > top) return Color::clear;
-                return (Hash(c.z, c.y, 4) % 4 == 0) ? spec.wallB : spec.wallA;
+                return (Hash(c.z, c.y, 4) % 4 == 0) ? plan.wallB : plan.wallA;
             }
             case Backdrop::Wall:
             default: {
                 // Bricks two cells long, rows offset by one.
                 const bool mortar = ((c.z + (c.y % 2)) % 2 == 0) && (Hash(c.z, c.y, 2) % 3 == 0);
-                if (c.y == ny - 1) return Shade(spec.wallB, 0.85f);
-                return mortar ? spec.wallB : spec.wallA;
+                if (c.y == ny - 1) return Shade(plan.wallB, 0.85f);
+                return mortar ? plan.wallB : plan.wallA;
             }
         }
     });
@@ -149,38 +149,38 @@ std::vector<ArenaSpec> ArenaSpecs() {
     return out;
 }
 
-ArenaBuild BuildArena(const ArenaSpec& spec, ContentFiles& files, const std::shared_ptr<engine::Material>& voxelMaterial) {
+ArenaBuild BuildArena(const ArenaSpec& plan, ContentFiles& files, const std::shared_ptr<engine::Material>& voxelMaterial) {
     ArenaBuild out;
-    const std::string meshes = "Battle/Levels/Meshes/" + spec.name + "/";
-    out.root = GameObject::Create(spec.name);
+    const std::string meshes = "Battle/Levels/Meshes/" + plan.name + "/";
+    out.root = GameObject::Create(plan.name);
     engine::Transform* root = out.root->GetTransform();
 
     // ---- ground and dressing
     GameObject* environment = GameObject::Create("Environment", root);
-    GameObject* floor = MeshObject("Floor", environment->GetTransform(), FloorShape(spec), meshes + "Floor", files,
+    GameObject* floor = MeshObject("Floor", environment->GetTransform(), FloorShape(plan), meshes + "Floor", files,
                                    voxelMaterial);
     floor->GetTransform()->SetLocalPosition({0, -0.5f, 0});
     auto* floorCollider = floor->AddComponent<engine::BoxCollider>();
-    floorCollider->SetSize({spec.depth, 1.0f, spec.length});
+    floorCollider->SetSize({plan.depth, 1.0f, plan.length});
     floorCollider->SetMaterial(0.3f, 0.0f);
 
-    GameObject* backdrop = MeshObject("Backdrop", environment->GetTransform(), BackdropShape(spec),
+    GameObject* backdrop = MeshObject("Backdrop", environment->GetTransform(), BackdropShape(plan),
                                       meshes + "Backdrop", files, voxelMaterial);
-    backdrop->GetTransform()->SetLocalPosition({-spec.depth * 0.5f - 0.75f, 4.5f * 0.5f - 1.0f, 0});
+    backdrop->GetTransform()->SetLocalPosition({-plan.depth * 0.5f - 0.75f, 4.5f * 0.5f - 1.0f, 0});
 
     const std::shared_ptr<engine::Mesh> post = files.Mesh(meshes + "Post", *PostShape().BakeMesh("Post"));
     for (int side = 0; side < 2; ++side) {
         GameObject* g = GameObject::Create(side == 0 ? "EdgePostNear" : "EdgePostFar", environment->GetTransform());
-        g->GetTransform()->SetLocalPosition({-spec.depth * 0.5f + 0.2f, 0.6f, (side == 0 ? -1.0f : 1.0f) * (spec.length * 0.5f - 0.2f)});
+        g->GetTransform()->SetLocalPosition({-plan.depth * 0.5f + 0.2f, 0.6f, (side == 0 ? -1.0f : 1.0f) * (plan.length * 0.5f - 0.2f)});
         g->AddComponent<engine::MeshFilter>()->SetSharedMesh(post);
         g->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(voxelMaterial);
     }
-    for (int i = 0; i < spec.props; ++i) {
+    for (int i = 0; i < plan.props; ++i) {
         const VoxelShape crate = CrateShape(static_cast<unsigned>(i));
         GameObject* g = MeshObject("Crate" + std::to_string(i + 1), environment->GetTransform(), crate,
                                    meshes + "Crate" + std::to_string(i + 1), files, voxelMaterial);
-        const float z = (i % 2 == 0 ? -1.0f : 1.0f) * (spec.length * 0.5f - 1.2f - 0.6f * (i / 2));
-        g->GetTransform()->SetLocalPosition({-spec.depth * 0.5f + 0.45f, 0.25f, z});
+        const float z = (i % 2 == 0 ? -1.0f : 1.0f) * (plan.length * 0.5f - 1.2f - 0.6f * (i / 2));
+        g->GetTransform()->SetLocalPosition({-plan.depth * 0.5f + 0.45f, 0.25f, z});
         g->GetTransform()->SetLocalEulerAngles({0, static_cast<float>(Hash(i, 3, 7) % 30) - 15.0f, 0});
         g->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.5f));
     }
@@ -190,7 +190,7 @@ ArenaBuild BuildArena(const ArenaSpec& spec, ContentFiles& files, const std::sha
     out.deathZone->SetLayer(kTriggerLayer);
     out.deathZone->GetTransform()->SetLocalPosition({0, -4.5f, 0});
     auto* zone = out.deathZone->AddComponent<engine::BoxCollider>();
-    zone->SetSize({spec.depth + 20.0f, 6.0f, spec.length + 40.0f});
+    zone->SetSize({plan.depth + 20.0f, 6.0f, plan.length + 40.0f});
     zone->SetIsTrigger(true);
 
     // ---- spawn points and roots
@@ -200,8 +200,8 @@ ArenaBuild BuildArena(const ArenaSpec& spec, ContentFiles& files, const std::sha
         g->GetTransform()->SetLocalEulerAngles({0, yaw, 0});
         return g->GetTransform();
     };
-    out.playerSpawn = point("PlayerSpawn", {0, 0, -spec.spawnDistance * 0.5f});
-    out.enemySpawn = point("EnemySpawn", {0, 0, spec.spawnDistance * 0.5f}, 180.0f);
+    out.playerSpawn = point("PlayerSpawn", {0, 0, -plan.spawnDistance * 0.5f});
+    out.enemySpawn = point("EnemySpawn", {0, 0, plan.spawnDistance * 0.5f}, 180.0f);
     out.cameraStartPoint = point("CameraStartPoint", {0, 0, 0});
     out.spawnRoot = point("SpawnRoot", {0, 0, 0});
     out.finishSpawnRoot = point("FinishSpawnRoot", {0, 0, 0});
@@ -231,7 +231,7 @@ ArenaBuild BuildArena(const ArenaSpec& spec, ContentFiles& files, const std::sha
     menu.switchDuration = 0.6f;
     Quorvin::CameraInfo game;
     game.Type = Quorvin::CameraTypes::Game;
-    game.PositionOffset = {11.3f, 2.4f, 2.0f + spec.spawnDistance * 0.5f};
+    game.PositionOffset = {11.3f, 2.4f, 2.0f + plan.spawnDistance * 0.5f};
     game.Angle = {13.0f, -100.0f, 0.0f};
     game.FollowSpeed = 3.0f;
     game.LookSpeed = 5.0f;

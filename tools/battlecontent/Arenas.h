@@ -55,7 +55,7 @@ struct ArenaBuild {
 };
 
 // Builds the arena's objects and writes its meshes under "Battle/Levels/Meshes/<name>/".
-ArenaBuild BuildArena(const ArenaSpec& spec, ContentFiles& files,
+ArenaBuild BuildArena(const ArenaSpec& plan, ContentFiles& files,
                       const std::shared_ptr<engine::Material>& voxelMaterial);
 
 }  // namespace content

@@ -131,17 +131,17 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
     Quorvin::CharacterBase* player = FighterTemplate(PlayerLook().name);
     if (!player) return false;
     int seed = 1;
-    for (const ArenaSpec& spec : ArenaSpecs()) {
-        ArenaBuild arena = BuildArena(spec, files, voxel);
+    for (const ArenaSpec& plan : ArenaSpecs()) {
+        ArenaBuild arena = BuildArena(plan, files, voxel);
         LevelAssets assets;
         assets.player = player;
-        assets.enemy = FighterTemplate(enemies.at(static_cast<std::size_t>(spec.enemyLook)).name);
+        assets.enemy = FighterTemplate(enemies.at(static_cast<std::size_t>(plan.enemyLook)).name);
         assets.dummyWeapon = settings.dummyWeapon;
-        assets.enemyHealth = spec.enemyHealth;
+        assets.enemyHealth = plan.enemyHealth;
         assets.randomSeed = seed++;
         if (!assets.enemy) return false;
-        WireArena(arena, spec, assets);
-        const bool ok = files.Template(arena.root, std::string(kBattleFolder) + "/Levels/" + spec.name);
+        WireArena(arena, plan, assets);
+        const bool ok = files.Template(arena.root, std::string(kBattleFolder) + "/Levels/" + plan.name);
         engine::Object::DestroyImmediate(arena.root);
         if (!ok) return false;
     }

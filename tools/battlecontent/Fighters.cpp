@@ -337,19 +337,19 @@ FighterBody BuildFighterBody(const FighterLook& look, ContentFiles& files,
     out.ragdoll = GameObject::Create("Ragdoll", out.root->GetTransform());
     for (int i = 0; i < PartCount; ++i) {
         const Part p = static_cast<Part>(i);
-        const PartSpec& spec = layout[i];
+        const PartSpec& plan = layout[i];
         FighterPart& part = out.parts[i];
         part.partType = 1 << i;
         part.object = GameObject::Create(PartName(p), out.ragdoll->GetTransform());
         part.object->SetLayer(kRagdollLayer);
-        part.object->GetTransform()->SetLocalPosition(spec.centre);
+        part.object->GetTransform()->SetLocalPosition(plan.centre);
 
-        const VoxelShape shape = VoxelShape::Box(spec.cells, spec.cell, [&](glm::ivec3 c, glm::ivec3 n) {
+        const VoxelShape shape = VoxelShape::Box(plan.cells, plan.cell, [&](glm::ivec3 c, glm::ivec3 n) {
             return Paint(look, p, c, n);
         });
         const Vector3 extents = shape.Extents();
         part.body = part.object->AddComponent<engine::Rigidbody>();
-        part.body->SetMass(spec.mass);
+        part.body->SetMass(plan.mass);
         part.body->SetDrag(0.1f);
         part.body->SetAngularDrag(1.0f);
         part.body->SetMaxAngularVelocity(14.0f);
@@ -357,7 +357,7 @@ FighterBody BuildFighterBody(const FighterLook& look, ContentFiles& files,
             // The hips stay upright and in the fight plane; the limbs swing freely around them.
             part.body->SetConstraints(engine::kFreezeRotation | engine::kFreezePositionX);
         }
-        if (spec.shape == Shape::Capsule) {
+        if (plan.shape == Shape::Capsule) {
             auto* capsule = part.object->AddComponent<engine::CapsuleCollider>();
             capsule->SetRadius(std::min(extents.x, extents.z) * 0.5f * 0.95f);
             capsule->SetHeight(extents.y);
@@ -386,13 +386,13 @@ FighterBody BuildFighterBody(const FighterLook& look, ContentFiles& files,
     // Joints go on the child part and hold it to its parent at the pivot.
     for (int i = 0; i < PartCount; ++i) {
         if (i == Hips) continue;
-        const PartSpec& spec = layout[i];
-        const JointSpec& j = spec.joint;
+        const PartSpec& plan = layout[i];
+        const JointSpec& j = plan.joint;
         FighterPart& part = out.parts[i];
         auto* joint = part.object->AddComponent<engine::ConfigurableJoint>();
         part.joint = joint;
         joint->SetConnectedBody(out.parts[j.parent].body);
-        joint->SetAnchor(spec.pivot - spec.centre);
+        joint->SetAnchor(plan.pivot - plan.centre);
         joint->SetAxis({1, 0, 0});
         joint->SetSecondaryAxis({0, 1, 0});
         joint->SetXMotion(engine::ConfigurableJointMotion::Locked);

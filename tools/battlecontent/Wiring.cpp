@@ -156,11 +156,11 @@ void WireDummyWeapon(GameObject* weapon) {
     knife->_damageDelay = 0.4f;
 }
 
-void WireArena(ArenaBuild& arena, const ArenaSpec& spec, const LevelAssets& assets) {
+void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& assets) {
     arena.deathZone->AddComponent<DeathTrigger>();
 
     auto* level = arena.root->AddComponent<Level>();
-    level->_levelType = spec.levelType;
+    level->_levelType = plan.levelType;
     level->_cameraController = arena.cameraRig;
     level->_spawnObjectsRoot = arena.spawnRoot;
     level->_playerSpawnInfo.SpawnPoint = arena.playerSpawn;

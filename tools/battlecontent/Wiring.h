@@ -37,6 +37,6 @@ struct LevelAssets {
     float enemyHealth = 20.0f;
     int randomSeed = 0;
 };
-void WireArena(ArenaBuild& arena, const ArenaSpec& spec, const LevelAssets& assets);
+void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& assets);
 
 }  // namespace content
