@@ -6,7 +6,7 @@
 # Usage: menu_to_fight.sh <executable> [frames]
 set -euo pipefail
 exe="$1"
-frames="${2:-3000}"
+frames="${2:-2400}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 # A tap on the Play button (bottom centre of the menu) every 40 frames and, between them, one on
