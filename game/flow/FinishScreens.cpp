@@ -164,7 +164,7 @@ void FinishWinScreen::Initialize(ScreenShowRecord record) {
     // A win that completes a skin has its own popup: the offer waits for the next win.
     if (_isNextFillFinal && IsOfferShown(number, _rewardLevelShowFrequency)) --number;
     stats->SetRewardButtonLevelNumber(number);
-    _isOfferOn = IsOfferShown(number, _rewardLevelShowFrequency) && !_isNextFillFinal;
+    _isOfferOn = IsOfferShown(number, _rewardLevelShowFrequency);
     _rewardXButton.SwitchActivity(_isOfferOn, true);
 }
 
