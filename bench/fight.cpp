@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,6 +64,7 @@
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/input/CommonInputReader.h"
 #include "game/core/input/NewInputInfo.h"
+#include "game/core/time/TimeManager.h"
 #include "game/levels/CommonLocationsSettings.h"
 
 namespace {
@@ -80,6 +82,13 @@ constexpr int kSwing = 40;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// This thread's processor time: what the fight cost on its one core, whatever else the machine runs.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 double Median(std::vector<double> v) {
@@ -104,14 +113,18 @@ struct MirrorFilter : btOverlapFilterCallback {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
-        auto* a = static_cast<const PairInfo*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
-        auto* b = static_cast<const PairInfo*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        auto* a = static_cast<const PairInfo*>(
+            static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        auto* b = static_cast<const PairInfo*>(
+            static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
         if (!a || !b) return true;
         if (a->owner && a->owner == b->owner) return false;
         auto* oa = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* ob = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        if (!oa->checkCollideWith(ob) || !ob->checkCollideWith(oa)) return false;  // bodies a joint keeps apart
-        if ((a->flags | b->flags) & PairInfo::kTrigger) return ((a->flags | b->flags) & PairInfo::kHasBody) != 0;
+        if (!oa->checkCollideWith(ob) || !ob->checkCollideWith(oa))
+            return false;  // bodies a joint keeps apart
+        if ((a->flags | b->flags) & PairInfo::kTrigger)
+            return ((a->flags | b->flags) & PairInfo::kHasBody) != 0;
         return ((a->flags | b->flags) & PairInfo::kDynamic) != 0;
     }
 };
@@ -145,7 +158,8 @@ std::unique_ptr<btCollisionShape> CloneShape(const btCollisionShape* s,
         }
         case COMPOUND_SHAPE_PROXYTYPE: {
             auto* c = static_cast<const btCompoundShape*>(s);
-            auto copy = std::make_unique<btCompoundShape>(c->getDynamicAabbTree() != nullptr, c->getNumChildShapes());
+            auto copy =
+                std::make_unique<btCompoundShape>(c->getDynamicAabbTree() != nullptr, c->getNumChildShapes());
             for (int i = 0; i < c->getNumChildShapes(); ++i) {
                 std::unique_ptr<btCollisionShape> child = CloneShape(c->getChildShape(i), children);
                 if (!child) return nullptr;
@@ -268,8 +282,8 @@ private:
         }
         if (const btRigidBody* s = btRigidBody::upcast(source)) {
             const btScalar mass = s->getInvMass() > 0 ? 1 / s->getInvMass() : 0;
-            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, m.shape.get(),
-                                                          mass > 0 ? s->getLocalInertia() : btVector3(0, 0, 0));
+            btRigidBody::btRigidBodyConstructionInfo info(
+                mass, nullptr, m.shape.get(), mass > 0 ? s->getLocalInertia() : btVector3(0, 0, 0));
             info.m_startWorldTransform = s->getWorldTransform();
             info.m_linearDamping = s->getLinearDamping();
             info.m_angularDamping = s->getAngularDamping();
@@ -315,7 +329,8 @@ private:
             Classify(source, pair, group, mask);
             // A new shape or a changed kind (static, kinematic, dynamic): made again, as the
             // engine rebuilds its own.
-            if (m->sourceShape != source->getCollisionShape() || m->sourceFlags != source->getCollisionFlags()) {
+            if (m->sourceShape != source->getCollisionShape() ||
+                m->sourceFlags != source->getCollisionFlags()) {
                 DropConstraintsOf(m->copy.get());
                 world_.removeCollisionObject(m->copy.get());
                 objects_.erase(it);
@@ -408,8 +423,8 @@ private:
                 return;
             }
             Constraint m;
-            m.copy = std::make_unique<btGeneric6DofSpring2Constraint>(*a, *b, s->getFrameOffsetA(),
-                                                                       s->getFrameOffsetB(), s->getRotationOrder());
+            m.copy = std::make_unique<btGeneric6DofSpring2Constraint>(
+                *a, *b, s->getFrameOffsetA(), s->getFrameOffsetB(), s->getRotationOrder());
             m.a = &s->getRigidBodyA();
             m.b = &s->getRigidBodyB();
             // Bodies a joint keeps apart in the engine stay apart in the mirror.
@@ -510,11 +525,12 @@ struct StepHooks {
 struct FightResult {
     bool ok = false;
     std::string fault;
-    double gameSeconds = 0;    // scaled game time simulated
-    double realSeconds = 0;    // unscaled frame time simulated
-    double wall = 0;           // the engine's frames, less the mirror
-    double insideBullet = 0;   // of which inside the engine's Bullet step
-    double raw = 0;            // the mirror's steps
+    double gameSeconds = 0;   // scaled game time simulated
+    double realSeconds = 0;   // unscaled frame time simulated
+    double wall = 0;          // the engine's frames, less the mirror
+    double cpu = 0;           // this thread's time over the frames (plain runs: the engine's alone)
+    double insideBullet = 0;  // of which inside the engine's Bullet step
+    double raw = 0;           // the mirror's steps
     std::int64_t frames = 0, steps = 0;
     std::int64_t manifoldsOurs = 0, manifoldsRaw = 0;
     int bodies = 0, joints = 0;
@@ -597,6 +613,10 @@ FightResult Fight(const std::string& levelName, double capSeconds, Mirror mirror
         r.finished = true;
         r.won = finish.IsWin;
     });
+    // The game makes its services during start-up, long before a fight; here the time-scale
+    // service (and the scene locator it reads) would otherwise be made from templates at the
+    // first strong hit, inside the timed frames.
+    Quorvin::TimeManager::Instance();
     level->Initialize();
     level->StartLevel();
     app.Step();
@@ -626,6 +646,7 @@ FightResult Fight(const std::string& levelName, double capSeconds, Mirror mirror
     const double gameStart = engine::Time::GameTime(), realStart = engine::Time::UnscaledTime();
     const int frames = static_cast<int>(capSeconds * kFramesPerSecond);
     double wall = 0;
+    const double cpuStart = ThreadSeconds();
     reader->OnPointerDownEvent.Raise(engine::Vector2(270, 480));
     for (int frame = 0; frame < frames && !level->IsLevelFinished(); ++frame) {
         // A finger that closes in on the enemy while it is far and, once near, swings the
@@ -644,6 +665,7 @@ FightResult Fight(const std::string& levelName, double capSeconds, Mirror mirror
         wall += Since(start) - (hooks.mirrorSync + hooks.mirrorStep - mirrorBefore);
         ++r.frames;
     }
+    r.cpu = ThreadSeconds() - cpuStart;
     bullet.setInternalTickCallback(nullptr, nullptr, true);
     bullet.setInternalTickCallback(nullptr, nullptr, false);
 
@@ -702,13 +724,13 @@ std::vector<std::string> ShippedLevels() {
 
 }  // namespace
 
-// Options: --rounds=N (rounds of every level with and without the mirror, default 3),
+// Options: --rounds=N (rounds of every level with and without the mirror, default 5),
 // --seconds=S (game seconds a fight may last, default 60), --level=NAME (that level only),
 // --one=NAME (plain fights of that level only, as many as the rounds, for a profiler; with
 // --mirror beside the raw mirror: valgrind --tool=callgrind --toggle-collect='engine::Application::Step()'
 // then gives the instructions of both worlds' steps, free of the machine's noise).
 int main(int argc, char** argv) {
-    int rounds = 3;
+    int rounds = 5;
     double cap = 60.0;
     std::string only, one;
     bool mirrorOne = false;
@@ -725,8 +747,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> levels = ShippedLevels();
     if (!one.empty()) only = one;
     if (!only.empty())
-        levels.erase(std::remove_if(levels.begin(), levels.end(), [&](const std::string& n) { return n != only; }),
-                     levels.end());
+        levels.erase(
+            std::remove_if(levels.begin(), levels.end(), [&](const std::string& n) { return n != only; }),
+            levels.end());
     if (levels.empty()) {
         std::fprintf(stderr, "fight bench: no level to fight in Settings/CommonLocationsSettings\n");
         return 1;
@@ -735,10 +758,13 @@ int main(int argc, char** argv) {
         bool ok = true;
         for (int i = 0; i < rounds; ++i) {
             FightResult r = Fight(levels[0], cap, mirrorOne ? Mirror::After : Mirror::None);
-            std::printf("%s: %.1f game s in %.3f s, %.1fx real time, %s (health: player %.1f, enemy %.1f)%s%s\n",
-                        one.c_str(), r.gameSeconds, r.wall, r.wall > 0 ? r.gameSeconds / r.wall : 0.0,
-                        !r.finished ? "cap" : r.won ? "won" : "lost", r.health[0], r.health[1],
-                        r.ok ? "" : ", fault: ", r.fault.c_str());
+            std::printf(
+                "%s: %.1f game s in %.3f s, %.1fx real time, %s (health: player %.1f, enemy %.1f)%s%s\n",
+                one.c_str(), r.gameSeconds, r.wall, r.wall > 0 ? r.gameSeconds / r.wall : 0.0,
+                !r.finished ? "cap"
+                : r.won     ? "won"
+                            : "lost",
+                r.health[0], r.health[1], r.ok ? "" : ", fault: ", r.fault.c_str());
             ok &= r.ok;
         }
         return ok ? 0 : 1;
@@ -749,15 +775,15 @@ int main(int argc, char** argv) {
     // orders, which cancels the warm-cache advantage of whichever side runs second.
     constexpr Mirror kKinds[] = {Mirror::None, Mirror::After, Mirror::Before};
     struct PerLevel {
-        std::vector<double> timesReal, overRaw, bulletOverRaw;
+        std::vector<double> timesReal, timesRealCpu, overRaw, bulletOverRaw;
         FightResult last;
         std::uint64_t hash[3] = {0, 0, 0};
     };
     std::vector<PerLevel> per(levels.size());
-    std::vector<double> roundTimesReal, roundOverRaw, roundBulletOverRaw, orderOverRaw[3];
+    std::vector<double> roundTimesReal, roundTimesRealCpu, roundOverRaw, roundBulletOverRaw, orderOverRaw[3];
     bool faulty = false, anyHit = false, mirrorDisturbs = false;
     for (int round = 0; round < rounds; ++round) {
-        double game = 0, plainWall = 0, wall[3] = {}, inside[3] = {}, raw[3] = {};
+        double game = 0, plainWall = 0, plainCpu = 0, wall[3] = {}, inside[3] = {}, raw[3] = {};
         for (std::size_t l = 0; l < levels.size(); ++l) {
             double levelWall[3] = {}, levelInside[3] = {}, levelRaw[3] = {};
             for (int k = 0; k < 3; ++k) {
@@ -772,8 +798,10 @@ int main(int argc, char** argv) {
                 per[l].hash[kind] = r.poseHash;
                 if (kKinds[kind] == Mirror::None) {
                     per[l].timesReal.push_back(r.gameSeconds / r.wall);
+                    per[l].timesRealCpu.push_back(r.gameSeconds / r.cpu);
                     game += r.gameSeconds;
                     plainWall += r.wall;
+                    plainCpu += r.cpu;
                 } else {
                     levelWall[kind] = r.wall, levelInside[kind] = r.insideBullet, levelRaw[kind] = r.raw;
                     wall[kind] += r.wall, inside[kind] += r.insideBullet, raw[kind] += r.raw;
@@ -789,6 +817,7 @@ int main(int argc, char** argv) {
             if (per[l].hash[0] != per[l].hash[1] || per[l].hash[0] != per[l].hash[2]) mirrorDisturbs = true;
         }
         if (plainWall > 0) roundTimesReal.push_back(game / plainWall);
+        if (plainCpu > 0) roundTimesRealCpu.push_back(game / plainCpu);
         if (raw[1] > 0 && raw[2] > 0) {
             for (int k = 1; k < 3; ++k)
                 orderOverRaw[k].push_back(wall[k] / raw[k]);
@@ -801,27 +830,37 @@ int main(int argc, char** argv) {
         "whole fights on the shipped levels, headless, one thread, release build; medians of %d rounds\n"
         "(per level and round a plain run and two beside the raw Bullet mirror, stepped before and\n"
         "after the engine's own step; ratios are the geometric means of the two orders).\n"
-        "x real = game seconds per wall second; frame/raw = the engine's whole frame time over raw\n"
-        "Bullet's step time for the same bodies and joints; bullet/raw = the engine's time inside its\n"
-        "Bullet step over raw's (near 1 when both worlds do the same work)\n",
+        "x real = game seconds per wall second, x cpu per second of this thread's processor time;\n"
+        "frame/raw = the engine's whole frame time over raw Bullet's step time for the same bodies and\n"
+        "joints; bullet/raw = the engine's time inside its Bullet step over raw's (near 1 when both\n"
+        "worlds do the same work); manifolds o/r = contact manifolds per step, ours and raw's\n",
         rounds);
-    std::printf("%-10s %7s %6s %6s %5s %5s %7s | %8s %9s %10s | %13s | %s\n", "level", "game s", "frames", "steps",
-                "objs", "jnts", "result", "x real", "frame/raw", "bullet/raw", "manifolds o/r", "");
+    std::printf("%-10s %7s %6s %6s %5s %5s %7s | %8s %8s %9s %10s | %13s\n", "level", "game s", "frames",
+                "steps", "objs", "jnts", "result", "x real", "x cpu", "frame/raw", "bullet/raw",
+                "manifolds o/r");
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const FightResult& r = per[l].last;
         const double steps = std::max<double>(1, static_cast<double>(r.steps));
-        std::printf("%-10s %7.1f %6lld %6lld %5d %5d %7s | %8.1f %9.3f %10.3f | %6.1f %6.1f |\n",
+        std::printf("%-10s %7.1f %6lld %6lld %5d %5d %7s | %8.1f %8.1f %9.3f %10.3f | %6.1f %6.1f\n",
                     levels[l].c_str(), r.gameSeconds, static_cast<long long>(r.frames),
                     static_cast<long long>(r.steps), r.bodies, r.joints,
-                    !r.finished ? "cap" : r.won ? "won" : "lost", Median(per[l].timesReal), Median(per[l].overRaw),
+                    !r.finished ? "cap"
+                    : r.won     ? "won"
+                                : "lost",
+                    Median(per[l].timesReal), Median(per[l].timesRealCpu), Median(per[l].overRaw),
                     Median(per[l].bulletOverRaw), r.manifoldsOurs / steps, r.manifoldsRaw / steps);
     }
     const double timesReal = Median(roundTimesReal), overRaw = Median(roundOverRaw);
-    std::printf("all levels: engine's Bullet step over raw %.3f; whole frame over raw with the mirror stepped after\n"
-                "the engine %.3f, before it %.3f\n",
-                Median(roundBulletOverRaw), Median(orderOverRaw[1]), Median(orderOverRaw[2]));
-    std::printf("game seconds per wall second: %.1fx real time (goal >= %.0f: %s)\n", timesReal, kGoalTimesRealTime,
-                timesReal >= kGoalTimesRealTime ? "met" : "NOT met");
+    std::printf(
+        "all levels: engine's Bullet step over raw %.3f; whole frame over raw with the mirror stepped after\n"
+        "the engine %.3f, before it %.3f\n",
+        Median(roundBulletOverRaw), Median(orderOverRaw[1]), Median(orderOverRaw[2]));
+    const double timesRealCpu = Median(roundTimesRealCpu);
+    std::printf(
+        "game seconds per wall second: %.1fx real time (goal >= %.0f: %s); per second of this thread's\n"
+        "processor time %.1fx (%s)\n",
+        timesReal, kGoalTimesRealTime, timesReal >= kGoalTimesRealTime ? "met" : "NOT met", timesRealCpu,
+        timesRealCpu >= kGoalTimesRealTime ? "met" : "NOT met");
     std::printf("engine's whole frame over raw Bullet: %.3f (goal <= %.1f: %s)\n", overRaw, kGoalOverRaw,
                 overRaw <= kGoalOverRaw ? "met" : "NOT met");
     if (!anyHit) {
