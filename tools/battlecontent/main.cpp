@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(target, ec);
         fs::create_directories(target / "Resources");
+        // The content refers to the project's other assets (sounds, materials), so the scratch
+        // folder starts as a copy of the committed resources; generating replaces the battle folder.
+        fs::copy(committed / "Resources", target / "Resources", fs::copy_options::recursive, ec);
     }
     engine::AssetPaths::SetProjectFolder(target);
     content::ContentFiles files(target);
