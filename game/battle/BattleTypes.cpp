@@ -3,6 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/battle/BotStateTransition.h"
+#include "game/battle/CameraTargetController.h"
+#include "game/battle/CharacterInfoHealth.h"
+#include "game/battle/PhysicsSetupInfo.h"
+#include "game/battle/PlayerNameSaver.h"
+#include "game/battle/RigidbodyClamper.h"
 #include "game/battle/CharacterAnimatorController.h"
 #include "game/battle/CharacterAttackController.h"
 #include "game/battle/CharacterBase.h"
@@ -34,6 +39,8 @@ void RegisterBattleTypes() {
     Assets::Register<EnemyTransitionsSettings>();
     Assets::Register<WeaponSettings>();
     Assets::Register<CharacterCountrySettings>();
+    Assets::Register<FaceSettings>();
+    Assets::Register<PhysicsSetupInitializeEntity>();
 
     ComponentRegistry::Register<Level>();
     ComponentRegistry::Register<LevelFinishController>();
@@ -61,6 +68,10 @@ void RegisterBattleTypes() {
     ComponentRegistry::Register<CharacterAnimatorController>();
     ComponentRegistry::Register<CharacterInfoController>();
     ComponentRegistry::Register<CharacterCoutryUi>();
+    ComponentRegistry::Register<CharacterInfoHealth>();
+    ComponentRegistry::Register<PlayerNameSaver>();
+    ComponentRegistry::Register<CameraTargetController>();
+    ComponentRegistry::Register<RigidbodyClamper>();
     ComponentRegistry::Register<TriggerBase>();
     ComponentRegistry::Register<DeathTrigger>();
     ComponentRegistry::Register<KnifeWeapon>();
