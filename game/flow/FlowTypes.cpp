@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/flow/CommonStartGameInitializeEntity.h"
+#include "game/flow/GameScreen.h"
 #include "game/flow/LevelsManager.h"
 #include "game/flow/LocalGameInitializeEntity.h"
 #include "game/flow/LocalGameStateManager.h"
@@ -19,6 +20,8 @@ void RegisterFlowTypes() {
     engine::ComponentRegistry::Register<LevelsManager>();
     engine::ComponentRegistry::Register<MenuScreen>();
     engine::ComponentRegistry::Register<MenuPlayButton>();
+    engine::ComponentRegistry::Register<GameScreen>();
+    engine::ComponentRegistry::Register<PointerKeysSender>();
     engine::ComponentRegistry::Register<PlaceholderLevel>();
 }
 
