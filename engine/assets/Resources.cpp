@@ -17,6 +17,10 @@ bool Resources::IsLoaded(const Object* asset) {
     return asset && detail::AssetDatabase::Get().IsLoaded(asset);
 }
 
+bool Resources::IsTemplate(const Object* object) {
+    return object && detail::AssetDatabase::Get().TemplateOf(object) != nullptr;
+}
+
 bool Resources::IsLoaded(std::string_view path) {
     auto& db = detail::AssetDatabase::Get();
     std::filesystem::path file = db.FindResourceFile(path, AssetKind::None);

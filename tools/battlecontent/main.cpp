@@ -63,6 +63,13 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(target, ec);
         fs::create_directories(target / "Resources");
+        // The fighters and levels name skin assets, which another tool writes: the check reads
+        // the committed ones.
+        fs::copy(committed / "Resources" / "Skins", target / "Resources" / "Skins", fs::copy_options::recursive, ec);
+        if (ec) {
+            std::fprintf(stderr, "qb_battlecontent: cannot copy the skin assets: %s\n", ec.message().c_str());
+            return 1;
+        }
     }
     engine::AssetPaths::SetProjectFolder(target);
     content::ContentFiles files(target);

@@ -23,6 +23,7 @@
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/startup/GameManager.h"
 #include "game/levels/CommonLocationsSettings.h"
+#include "game/skins/SkinsResourcesConfig.h"
 #include "support/TempDataFolder.h"
 
 namespace flowtest {
@@ -51,6 +52,11 @@ protected:
         analytics->AvailableAnalytics = {
             engine::ScriptableObject::CreateInstance<Quorvin::AppmetricaAnalyticsSettings>()};
         game->AddGameConfig(analytics);
+        // The menu character wears the equipped skins of these categories.
+        for (const char* prefix : {"sets", "factory_hands", "factory_legs"})
+            if (auto* skins = engine::Resources::Load<Quorvin::ResourcesFramework::SkinsResourcesConfig>(
+                    std::string("Skins/Configs/SkinsConfig_") + prefix))
+                game->AddGameConfig(skins);
     }
     ~FlowFixture() override {
         engine::Time::SetTimeScale(1.0f);
