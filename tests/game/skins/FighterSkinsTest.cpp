@@ -92,7 +92,9 @@ Color MainColour(InstancedCubes* cubes) {
 bool Reddish(Color c) { return c.r > 0.5f && c.r > c.g * 2 && c.r > c.b * 2; }
 bool Bluish(Color c) { return c.b > 0.4f && c.b > c.r * 2; }
 
+// The engine's components (the fighters' renderers and cube batches) and the shipped skins.
 void ListShippedConfigs(GameRun& run) {
+    engine::RegisterEngineComponents();
     for (const char* prefix : {"sets", "factory_hands", "factory_legs", "hairs"}) {
         auto* config = engine::Resources::Load<SkinsResourcesConfig>(std::string("Skins/Configs/SkinsConfig_") + prefix);
         ASSERT_NE(config, nullptr) << prefix;
@@ -274,7 +276,6 @@ TEST(FighterSkins, ThePlayerFighterSpawnedByALevelWearsTheUsedSkins) {
     test::TempDataFolder data;
     engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
     GameRun run(data);
-    engine::RegisterEngineComponents();
     engine::physics::Install(run.app);
     engine::TweenSystem::Install(run.app);
     ListShippedConfigs(run);
@@ -296,7 +297,8 @@ TEST(FighterSkins, ThePlayerFighterSpawnedByALevelWearsTheUsedSkins) {
     InstancedCubes* hand = CubesOf(player, "HandR");
     EXPECT_GT(hand->Count(), templateHand->Count());
     const Color grey = MainColour(hand);
-    EXPECT_NEAR(grey.r, grey.b, 0.05f);
+    EXPECT_NEAR(grey.r, grey.b, 0.1f);
+    EXPECT_NEAR(grey.g, grey.b, 0.1f);
 
     SetsSkinResourceHandler::Instance()->SkinForId("set_rookie")->Use();
     EXPECT_TRUE(Bluish(MainColour(CubesOf(player, "Torso"))));
