@@ -109,7 +109,7 @@ struct EnemyDress {
 const std::vector<EnemyDress>& EnemyDresses() {
     static const std::vector<EnemyDress> dresses = {
         {nullptr, {}, {}, "hair_mohawk"},
-        {nullptr, {"hands_fists", "hands_maces"}, {}, nullptr},
+        {nullptr, {}, {}, "hair_bob"},
         {"set_brawler", {"hands_fists", "hands_maces"}, {"legs_boots", "legs_wheels"}, "hair_spikes"},
         {"set_shadow", {"hands_hooks", "hands_maces"}, {"legs_boots", "legs_springs"}, nullptr},
         {"set_robot", {"hands_drills", "hands_hooks"}, {"legs_wheels", "legs_rockets"}, "hair_bob"},
