@@ -63,9 +63,17 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(target, ec);
         fs::create_directories(target / "Resources");
-        // The content refers to the project's other assets (sounds, materials), so the scratch
-        // folder starts as a copy of the committed resources; generating replaces the battle folder.
-        fs::copy(committed / "Resources", target / "Resources", fs::copy_options::recursive, ec);
+        // The content names assets other tools write (skins, sounds): the check reads the
+        // committed ones, everything but the battle folder itself.
+        for (const auto& entry : fs::directory_iterator(committed / "Resources", ec)) {
+            if (entry.path().filename() == content::kBattleFolder) continue;
+            fs::copy(entry.path(), target / "Resources" / entry.path().filename(), fs::copy_options::recursive, ec);
+            if (ec) break;
+        }
+        if (ec) {
+            std::fprintf(stderr, "qb_battlecontent: cannot copy the committed assets: %s\n", ec.message().c_str());
+            return 1;
+        }
     }
     engine::AssetPaths::SetProjectFolder(target);
     content::ContentFiles files(target);
