@@ -6,6 +6,7 @@
 #include "Arenas.h"
 #include "ContentFiles.h"
 #include "Fighters.h"
+#include "Voxels.h"
 #include "Wiring.h"
 #include "engine/assets/Resources.h"
 #include "game/battle/BotStateTransition.h"
@@ -15,6 +16,7 @@
 #include "game/battle/WeaponSettings.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/object/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "game/core/camera/CameraController.h"
 #include "game/levels/CommonLevel.h"
@@ -130,6 +132,11 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
     const std::vector<FighterLook> enemies = EnemyLooks();
     Quorvin::CharacterBase* player = FighterTemplate(PlayerLook().name);
     if (!player) return false;
+    engine::GameObject* burst = BuildVoxelBreakParticle(voxel);
+    const bool burstWritten = files.Template(burst, kVoxelBreakPath);
+    engine::Object::DestroyImmediate(burst);
+    if (!burstWritten) return false;
+    auto* voxelBreak = engine::Resources::Load<engine::ParticleSystem>(kVoxelBreakPath);
     int seed = 1;
     for (const ArenaSpec& plan : ArenaSpecs()) {
         ArenaBuild arena = BuildArena(plan, files, voxel);
@@ -139,6 +146,7 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
         assets.dummyWeapon = settings.dummyWeapon;
         assets.enemyHealth = plan.enemyHealth;
         assets.randomSeed = seed++;
+        assets.voxelBreak = voxelBreak;
         if (!assets.enemy) return false;
         WireArena(arena, plan, assets);
         const bool ok = files.Template(arena.root, std::string(kBattleFolder) + "/Levels/" + plan.name);
