@@ -28,9 +28,21 @@ void WeaponBase::Dispose() {
     if (CollisionRoot* body = _collision.Get()) body->Dispose();
 }
 
+void WeaponBase::Update() {
+    if (!_hasCollision) return;
+    if (CollisionRoot* body = _collision.Get()) body->CheckDestruction();
+}
+
 void WeaponBase::AddJoint(engine::Rigidbody* connectedBody) {
     if (!_joint) _joint = GetGameObject()->AddComponent<engine::FixedJoint>();
     if (engine::FixedJoint* joint = _joint.Get()) joint->SetConnectedBody(connectedBody);
+}
+
+void WeaponBase::Break() {
+    Dispose();
+    if (engine::FixedJoint* joint = _joint.Get()) engine::Object::Destroy(joint);
+    _joint = nullptr;
+    if (engine::Collider* collider = _collider.Get()) collider->SetIsTrigger(false);
 }
 
 void WeaponBase::Serialize(engine::Archive& ar) {

@@ -25,10 +25,15 @@ class WeaponBase : public engine::MonoBehaviour {
 public:
     virtual void Initialize();
     virtual void Dispose();
+    // A weapon with a breakable body runs its body's removal pass every frame while enabled.
+    void Update() override;
     void AddJoint(engine::Rigidbody* connectedBody);
+    // Lets go of the weapon: disposed, its joint gone and its collider solid.
+    void Break();
 
     engine::Rigidbody* Rigidbody() const { return _rigidbody.Get(); }
     engine::Collider* Collider() const { return _collider.Get(); }
+    engine::FixedJoint* Joint() const { return _joint.Get(); }
     CollisionRoot* Collision() const { return _collision.Get(); }
     bool IsInitialized() const { return _isInitialized; }
 

@@ -83,22 +83,30 @@ void VoxelPart::BindBlocks() {
         _cubes = cubes;
     }
     const int count = cubes ? cubes->Count() : 0;
-    // Without baked records every box of the batch is a cube without neighbours.
-    if (_blocks.empty()) _blocks.resize(static_cast<std::size_t>(count));
+    // Records that do not match the batch (none baked, or its cubes were rewritten, by a skin for
+    // instance) are made again, one per box, and find their neighbours here.
+    const bool stale = static_cast<int>(_blocks.size()) != count;
+    if (stale) _blocks.assign(static_cast<std::size_t>(count), VoxelBlock{});
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
         VoxelBlock& block = _blocks[i];
         const int index = static_cast<int>(i);
-        if (index < count) {
-            const engine::InstancedCubes::Cube box = cubes->Get(index);
-            block._cubes = cubes;
-            block._index = index;
-            block._localPosition = box.position;
-            block._color = box.color;
-        } else {
-            block._cubes = nullptr;  // more records than boxes: the extra ones have no box
-            block._index = -1;
-        }
+        const engine::InstancedCubes::Cube box = cubes->Get(index);
+        block._cubes = cubes;
+        block._index = index;
+        block._localPosition = box.position;
+        block._color = box.color;
     }
+    if (stale) RefreshSides();
+}
+
+void VoxelPart::RefreshSides() {
+    // The grid step is the shortest distance between two cubes.
+    float cell = 0.0f;
+    for (std::size_t i = 1; i < _blocks.size(); ++i) {
+        const float d = glm::length(_blocks[i]._localPosition - _blocks[0]._localPosition);
+        if (d > 1e-6f && (cell == 0.0f || d < cell)) cell = d;
+    }
+    for (VoxelBlock& block : _blocks) block.RefreshSideBlocks(_blocks, cell);
 }
 
 void VoxelPart::Initialize() {
@@ -123,13 +131,7 @@ void VoxelPart::RefreshBox(VoxelBlock& block) {
 
 void VoxelPart::RefreshInEditor() {
     BindBlocks();
-    // The grid step is the shortest distance between two cubes.
-    float cell = 0.0f;
-    for (std::size_t i = 1; i < _blocks.size(); ++i) {
-        const float d = glm::length(_blocks[i]._localPosition - _blocks[0]._localPosition);
-        if (d > 1e-6f && (cell == 0.0f || d < cell)) cell = d;
-    }
-    for (VoxelBlock& block : _blocks) block.RefreshSideBlocks(_blocks, cell);
+    RefreshSides();
 }
 
 float VoxelPart::RandomDamageModifier() const {

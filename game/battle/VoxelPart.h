@@ -91,6 +91,8 @@ public:
     engine::Event<> OnBreak;
 
     void Initialize() override;
+    // One record per cube of the batch with its grid neighbours: the content generator bakes
+    // them; code that rewrites the cubes calls it again.
     void RefreshInEditor() override;
 
     // False when the impulse is too weak or the budget of damaging contacts is spent; true
@@ -137,6 +139,7 @@ private:
     };
 
     void BindBlocks();
+    void RefreshSides();
     // Draws the box of a shown cube unless it is buried.
     void RefreshBox(VoxelBlock& block);
     float RandomDamageModifier() const;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of one headless run: the menu after start-up, the fight after a tap on Play, and the
-# menu again after the level has ended. Pixels: the menu's blue backdrop and green Play button;
-# in the fight, no menu backdrop, the ground, and the player's red and the enemy's blue cube.
+# menu again after the level has ended and its finish screen has been left. Pixels: the menu's
+# blue backdrop and green Play button; in the fight, no menu backdrop, the ground, and the player's red and the enemy's blue cube.
 # Usage: menu_fight_screenshots.sh <executable> <output folder>
 set -euo pipefail
 exe="$1"
@@ -10,10 +10,13 @@ mkdir -p "$out"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 tap=200
-printf '%s down 0.5 0.27\n%s up 0.5 0.27\n' "$tap" "$((tap + 3))" >"$dir/touches.txt"
-"$exe" --headless --frames "$((tap + 330))" --data-dir "$dir/data" --input-script "$dir/touches.txt" \
+# Play, then the finish screen's Next (below where Play was) until the menu is back.
+{ printf '%s down 0.5 0.27\n%s up 0.5 0.27\n' "$tap" "$((tap + 3))"
+  for ((f = tap + 200; f < tap + 560; f += 20)); do printf '%s down 0.5 0.09\n%s up 0.5 0.09\n' "$f" "$((f + 3))"; done
+} >"$dir/touches.txt"
+"$exe" --headless --frames "$((tap + 620))" --data-dir "$dir/data" --input-script "$dir/touches.txt" \
   --screenshot-at "$((tap - 5))=$dir/menu.png" --screenshot-at "$((tap + 100))=$dir/fight.png" \
-  --screenshot-at "$((tap + 320))=$dir/menu-again.png" >"$dir/run.log" 2>&1 || {
+  --screenshot-at "$((tap + 610))=$dir/menu-again.png" >"$dir/run.log" 2>&1 || {
   tail -n 30 "$dir/run.log"; echo "FAIL: the run did not exit 0"; exit 1; }
 # Written beside the run first: the leak checker's exit scan has been seen to fall over in runs
 # that wrote pictures under long paths.

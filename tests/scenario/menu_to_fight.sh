@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
 # The whole program, headless: start-up ends in the menu, an injected tap on Play takes the player
-# into the level under the curtain, the level ends and the curtain brings the menu back with the
-# next level; three levels in a row. Checks the state sequence of the log, the analytics lines
-# and the saved level position.
+# into the level under the curtain, the level ends, a tap on the finish screen's Next and the
+# curtain bring the menu back with the next level; three levels in a row. Checks the state
+# sequence of the log, the analytics lines and the saved level position.
 # Usage: menu_to_fight.sh <executable> [frames]
 set -euo pipefail
 exe="$1"
 frames="${2:-2400}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
-# A tap on the Play button (bottom centre of the menu) every 40 frames: taps that land while a
-# level runs or the curtain is up change nothing, so each menu visit is left by the next tap.
+# A tap on the Play button (bottom centre of the menu) every 40 frames and, between them, one on
+# the finish screen's Next (below it): taps that land while a level runs or the curtain is up, or
+# where the page shown has no button, change nothing.
 python3 - "$dir/touches.txt" "$frames" <<'PY'
 import sys
 path, frames = sys.argv[1], int(sys.argv[2])
 with open(path, "w") as f:
-    f.write("# taps on Play\n")
-    for start in range(200, frames - 10, 40):
+    f.write("# taps on Play and on Next\n")
+    for start in range(200, frames - 30, 40):
         f.write(f"{start} down 0.5 0.27\n{start + 3} up 0.5 0.27\n")
+        f.write(f"{start + 20} down 0.5 0.09\n{start + 23} up 0.5 0.09\n")
 PY
 "$exe" --headless --frames "$frames" --data-dir "$dir/data" --input-script "$dir/touches.txt" >"$dir/run.log" 2>&1 || {
   tail -n 40 "$dir/run.log"; echo "FAIL: the run did not exit 0"; exit 1; }

@@ -144,6 +144,12 @@ TEST_F(VoxelFixture, BakedNeighboursFollowTheGrid) {
     root->Initialize();
     EXPECT_TRUE(centre.IsBuried(blocks));
     EXPECT_EQ(voxel->Cubes()->VisibleCount(), kCubes - 27);
+    // Cubes rewritten after the baking (as a skin does) get fresh records with their neighbours.
+    voxel->Cubes()->Add(Vector3(0.3f, 0, 0), engine::Color::red, Vector3(0.096f));
+    voxel->Initialize();
+    ASSERT_EQ(voxel->Blocks().size(), static_cast<std::size_t>(kCubes + 1));
+    EXPECT_EQ(voxel->Blocks().back().SideBlocks().size(), 1u);  // it touches the +x face only
+    EXPECT_EQ(voxel->AliveBlocksCount(), kCubes + 1);
 }
 
 TEST_F(VoxelFixture, TakeDamageFollowsTheBreakForceRange) {
