@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(target, ec);
         fs::create_directories(target / "Resources");
+        // The sound clips the content names come from the sound generator, not from here: the
+        // scratch folder gets the committed ones so the sound assets find their clips.
+        fs::copy(committed / "Resources" / "Sounds", target / "Resources" / "Sounds", fs::copy_options::recursive, ec);
     }
     engine::AssetPaths::SetProjectFolder(target);
     content::ContentFiles files(target);
