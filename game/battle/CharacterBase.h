@@ -38,6 +38,7 @@ class HealthComponent;
 class ICharacterSkins;
 class Level;
 class WeaponSettings;
+class WorldObjectConnectorTransformTarget;
 struct CommonLevelFinishInfo;
 
 class CharacterBase : public engine::MonoBehaviour {
@@ -77,7 +78,7 @@ public:
     CharacterCoutryUi* CoutryUi() const { return _coutryUi.Get(); }
     // The skin applier, when the referenced component implements the skins contract.
     ICharacterSkins* CharactersComboSkinController() const;
-    engine::Component* TransformTarget() const { return _transformTarget.Get(); }
+    WorldObjectConnectorTransformTarget* TransformTarget() const { return _transformTarget.Get(); }
     CollisionRoot* GetCollisionRoot() const { return _collisionRoot.Get(); }
     WeaponSettings* DefaultWeapon() const { return _defaultWeapon.Get(); }
     bool IsInitialized() const { return _isInitialized; }
@@ -116,7 +117,7 @@ public:
     engine::Ref<CharacterCoutryUi> _coutryUi;
     engine::Ref<engine::Component> _charactersComboSkinController;  // implements ICharacterSkins
     engine::Ref<CharacterMovementController> _movementController;
-    engine::Ref<engine::Component> _transformTarget;  // the world-marker target component
+    engine::Ref<WorldObjectConnectorTransformTarget> _transformTarget;  // the world-marker target component
     engine::Ref<CollisionRoot> _collisionRoot;
 
 private:

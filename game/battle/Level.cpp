@@ -18,11 +18,6 @@ namespace Quorvin {
 
 namespace {
 
-Level::MarkerTargetHook& MarkerHook() {
-    static Level::MarkerTargetHook hook;
-    return hook;
-}
-
 void StopDelay(engine::RoutineHandle& handle) {
     if (handle.IsRunning()) DelayManager::Instance()->StopExecuter(handle);
     handle = {};
@@ -44,7 +39,10 @@ void CharacterSpawnInfo::Serialize(engine::Archive& ar) {
     ar.Field("Prefab", Prefab);
 }
 
-void Level::SetMarkerTargetHook(MarkerTargetHook hook) { MarkerHook() = std::move(hook); }
+IWorldObjectConnector* Level::FindWorldObjectConnector(const std::string& type) const {
+    if (type == WorldObjectConnectorTypes::Default) return _wordObjectConnector.Get();
+    return CommonLevel::FindWorldObjectConnector(type);
+}
 
 engine::Transform* Level::SpawnObjectsRoot() const {
     if (engine::Transform* root = _currentSpawnRoot.Get()) return root;
@@ -92,8 +90,8 @@ void Level::Initialize() {
     if (player) player->SetTargetEnemyTeamCharacter(enemy);
     if (enemy) enemy->SetTargetEnemyTeamCharacter(player);
     // Only the enemy gets an on-screen marker.
-    if (enemy && enemy->TransformTarget() && _wordObjectConnector && MarkerHook())
-        MarkerHook()(_wordObjectConnector.Get(), enemy->TransformTarget());
+    if (TransformWorldObjectConnector* connector = _wordObjectConnector.Get())
+        if (enemy && enemy->TransformTarget()) connector->AddTarget(enemy->TransformTarget());
 
     if (LevelFinishController* finish = _levelFinishController.Get()) {
         finish->_fatalitySwitcher.SwitchActivity(false);

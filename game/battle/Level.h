@@ -5,7 +5,6 @@
 // duration and cooldown), and finishes through its LevelFinishController when a fighter dies:
 // the enemy's death is a win. Every delay it starts is bound to it and ends with it. The fight's
 // random stream is owned by the level and seeded from _randomSeed at Initialize.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "game/battle/LevelParticleController.h"
 #include "game/core/time/TimeChangeInfo.h"
 #include "game/levels/CommonLevel.h"
+#include "game/levels/WorldObjectConnector.h"
 
 namespace Quorvin {
 
@@ -38,11 +38,6 @@ struct CharacterSpawnInfo {
 
 class Level : public CommonLevel {
 public:
-    // Adds the enemy's marker target to the level's marker connector. The markers module installs
-    // it; without it no marker is made.
-    using MarkerTargetHook = std::function<void(engine::Component* connector, engine::Component* target)>;
-    static void SetMarkerTargetHook(MarkerTargetHook hook);
-
     engine::Transform* SpawnObjectsRoot() const override;
     bool IsLevelFinished() const override;
     void Initialize() override;
@@ -51,11 +46,8 @@ public:
     void FinishLevel(bool isWin) override;
     void OnDestroy() override;
 
-    template <typename T>
-    T* GetWorldObjectConnector(const std::string& type) const {
-        if (type == "Default") return dynamic_cast<T*>(_wordObjectConnector.Get());
-        return nullptr;
-    }
+    // The level's marker connector for "Default" (none when the template has none); nothing else.
+    IWorldObjectConnector* FindWorldObjectConnector(const std::string& type) const override;
 
     template <typename T>
     T* CreateCharacter(const CharacterSpawnInfo& info) {
@@ -84,7 +76,7 @@ public:
 
     engine::Ref<LevelFinishController> _levelFinishController;
     engine::Ref<LevelParticleController> _levelParticleController;
-    engine::Ref<engine::Component> _wordObjectConnector;  // the marker connector of type "Default"
+    engine::Ref<TransformWorldObjectConnector> _wordObjectConnector;  // the marker connector of type "Default"
     CharacterSpawnInfo _playerSpawnInfo;
     CharacterSpawnInfo _enemySpawnInfo;
     engine::Ref<engine::Transform> _cameraStartPoint;

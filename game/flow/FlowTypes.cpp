@@ -5,6 +5,7 @@
 #include "game/flow/CommonStartGameInitializeEntity.h"
 #include "game/flow/FinishScreens.h"
 #include "game/flow/GameSettings.h"
+#include "game/flow/GameScreen.h"
 #include "game/flow/LevelsManager.h"
 #include "game/flow/LocalGameInitializeEntity.h"
 #include "game/flow/LocalGameStateManager.h"
@@ -21,6 +22,8 @@ void RegisterFlowTypes() {
     engine::ComponentRegistry::Register<LevelsManager>();
     engine::ComponentRegistry::Register<MenuScreen>();
     engine::ComponentRegistry::Register<MenuPlayButton>();
+    engine::ComponentRegistry::Register<GameScreen>();
+    engine::ComponentRegistry::Register<PointerKeysSender>();
     engine::ComponentRegistry::Register<PlaceholderLevel>();
     Assets::Register<GameSettings>();
     engine::ComponentRegistry::Register<FinishLoseScreen>();

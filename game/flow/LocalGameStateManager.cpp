@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "game/core/screens/ScreensManager.h"
 #include "game/core/ui/CommonTransitionPopup.h"
+#include "game/flow/GameScreen.h"
 #include "game/flow/MenuScreen.h"
 
 namespace Quorvin {
@@ -79,8 +80,7 @@ void LocalGameStateManager::CoveredWork(GameState nextState) {
                 level->Initialize();
             }
             if (ScreensManager* screens = ScreensManager::Instance()) {
-                // Until the game screen is in the screens list the level plays with no page over it.
-                screens->HideCurrentScreen(nullptr, ScreenBaseHideInfo{false, false, false});
+                screens->ShowScreen<GameScreen>();
                 screens->UnBlockUi();
             }
             break;

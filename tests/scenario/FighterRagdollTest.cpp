@@ -3,6 +3,9 @@
 // in one piece at the engine's physics step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "BattleHarness.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/EngineComponents.h"
@@ -15,6 +18,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/GameTypes.h"
+#include "game/core/camera/CameraController.h"
 
 using battle_test::Find;
 using battle_test::JointWatch;
@@ -75,15 +79,36 @@ TEST_F(RagdollFixture, EveryFighterSettlesOnTheFloorInOnePiece) {
         ASSERT_NE(fighter, nullptr);
         JointWatch joints(fighter);
         EXPECT_EQ(joints.Count(), 14u);  // fifteen parts in one tree
+        const float hipsHeight = Find(fighter, "Hips")->Position().y;
+        const float headHeight = Find(fighter, "Head")->Position().y;
         Run(3.0f);
         EXPECT_LT(joints.WorstGap(), 0.04f);
         EXPECT_LT(battle_test::FastestBody(fighter), 1.5f);  // settled, not jittering
-        // Nothing sank through the floor and the head stays above the hips.
+        // Nothing sank through the floor, and it stands on its legs: hips and head near their
+        // standing heights, not sitting on the floor.
         for (engine::Rigidbody* b : fighter->GetComponentsInChildren<engine::Rigidbody>())
             EXPECT_GT(b->GetTransform()->Position().y, -0.02f) << b->GetGameObject()->Name();
-        EXPECT_GT(Find(fighter, "Head")->Position().y, Find(fighter, "Hips")->Position().y);
+        EXPECT_GT(Find(fighter, "Hips")->Position().y, hipsHeight * 0.9f);
+        EXPECT_GT(Find(fighter, "Head")->Position().y, headHeight * 0.9f);
         engine::Object::DestroyImmediate(fighter);
     }
+}
+
+// A blow to the chest rocks the fighter, and its joints stand it up again.
+TEST_F(RagdollFixture, AHitFighterWobblesAndStandsUpAgain) {
+    GameObject* fighter = Spawn("EnemyBrute", 0.0f, 180.0f);
+    ASSERT_NE(fighter, nullptr);
+    Run(1.0f);
+    engine::Transform* head = Find(fighter, "Head");
+    const float headHeight = head->Position().y;
+    const float headZ = head->Position().z;
+    engine::Rigidbody* torso = Find(fighter, "Torso")->GetGameObject()->GetComponent<engine::Rigidbody>();
+    torso->SetVelocity({0, 0, 4.0f});
+    float furthest = 0.0f;
+    Run(3.0f, [&] { furthest = std::max(furthest, std::abs(head->Position().z - headZ)); });
+    EXPECT_GT(furthest, 0.1f);  // it rocked
+    EXPECT_GT(head->Position().y, headHeight * 0.9f);
+    EXPECT_LT(battle_test::FastestBody(fighter), 1.5f);
 }
 
 TEST_F(RagdollFixture, ADraggedHandPullsTheWholeBodyAlong) {
@@ -123,33 +148,53 @@ TEST_F(RagdollFixture, TwoFightersPushedIntoEachOtherStayInOnePiece) {
     EXPECT_LT(Find(player, "Hips")->Position().z, Find(enemy, "Hips")->Position().z);
 }
 
-// The level's own camera on a phone-shaped screen: both fighters in view, the player's blue shirt
-// on the left and the enemy's brown skin on the right, over the floor.
-TEST_F(RagdollFixture, TheLevelCameraShowsBothFightersOnAPortraitScreen) {
+// The level's own camera on a phone-shaped screen, in both presets: before the fight ("Menu",
+// over the spawn midpoint) and in it ("Game", following the player): both fighters in view, the
+// player's blue shirt on the left and the enemy's brown skin on the right, the pair centred.
+TEST_F(RagdollFixture, TheLevelCameraCentresBothFightersOnAPortraitScreen) {
     engine::RenderDeviceOptions o;
     o.mode = engine::RenderMode::Offscreen;
     o.width = 540;
     o.height = 960;
     engine::RenderSystem& render = engine::render::Install(app, o);
     if (render.Mode() != engine::RenderMode::Offscreen) GTEST_SKIP() << "no offscreen OpenGL here";
-    GameObject* player = Spawn("PlayerFighter", -1.3f, 0.0f);
-    GameObject* enemy = Spawn("EnemyBrute", 1.3f, 180.0f);
+    const float playerZ = Find(arena, "PlayerSpawn")->Position().z;
+    const float enemyZ = Find(arena, "EnemySpawn")->Position().z;
+    GameObject* player = Spawn("PlayerFighter", playerZ, 0.0f);
+    GameObject* enemy = Spawn("EnemyBrute", enemyZ, 180.0f);
     ASSERT_TRUE(player && enemy);
+    auto* rig = arena->GetComponentInChildren<Quorvin::CameraController>();
+    ASSERT_NE(rig, nullptr);
     Run(0.5f);
-    engine::Image picture;
-    render.CaptureNextFrame([&](const engine::Image& img) { picture = img; });
-    app.Step();
-    ASSERT_EQ(picture.Width(), 540);
-    picture.WritePng(test::OutputFile("battle/level01-fighters.png"));
-    int blueLeft = 0, skinRight = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const auto p = picture.Pixel(x, y);
-            const bool blue = p.b > 150 && p.b > p.r + 80 && p.b > p.g + 30;
-            const bool skin = p.r > 150 && p.r > p.g + 40 && p.g > 80 && p.b < 120;
-            if (blue && x < picture.Width() / 2) ++blueLeft;
-            if (skin && x >= picture.Width() / 2) ++skinRight;
-        }
-    EXPECT_GT(blueLeft, 80);    // the player's shirt
-    EXPECT_GT(skinRight, 80);   // the enemy's bare arms and head
+    struct Case {
+        const char* preset;
+        engine::Transform* target;
+    };
+    for (const Case& c : {Case{"Menu", Find(arena, "CameraStartPoint")}, Case{"Game", Find(player, "Center")}}) {
+        SCOPED_TRACE(c.preset);
+        rig->SetCurrentTarget(c.target);
+        rig->SetNewCameraInfo(c.preset, {}, {}, true);
+        rig->Refresh();
+        engine::Image picture;
+        render.CaptureNextFrame([&](const engine::Image& img) { picture = img; });
+        app.Step();
+        ASSERT_EQ(picture.Width(), 540);
+        picture.WritePng(test::OutputFile(std::string("battle/level01-camera-") + c.preset + ".png"));
+        double blueX = 0, skinX = 0;
+        int blue = 0, skin = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const auto p = picture.Pixel(x, y);
+                if (p.b > 150 && p.b > p.r + 80 && p.b > p.g + 30) blueX += x, ++blue;
+                if (p.r > 150 && p.r > p.g + 40 && p.g > 80 && p.b < 120) skinX += x, ++skin;
+            }
+        ASSERT_GT(blue, 80);  // the player's shirt
+        ASSERT_GT(skin, 80);  // the enemy's bare arms and head
+        blueX /= blue;
+        skinX /= skin;
+        EXPECT_LT(blueX, picture.Width() / 2);
+        EXPECT_GT(skinX, picture.Width() / 2);
+        if (std::string(c.preset) == "Game")
+            EXPECT_NEAR((blueX + skinX) * 0.5, picture.Width() / 2, 30.0) << blueX << " " << skinX;
+    }
 }

@@ -189,8 +189,7 @@ ArenaBuild BuildArena(const ArenaSpec& plan, ContentFiles& files, const std::sha
     out.finishSpawnRoot = point("FinishSpawnRoot", {0, 0, 0});
 
     // ---- camera rig: "Menu" frames both fighters from the side, a little from the front, "Game"
-    // follows the player with the enemy ahead of it; both look about along -x, so screen right is
-    // world +z.
+    // follows the player with the enemy ahead of it, straight along -x; screen right is world +z.
     GameObject* rig = GameObject::Create("CameraRig", root);
     rig->GetTransform()->SetLocalPosition({11.3f, 3.6f, 2.0f});
     rig->GetTransform()->SetLocalEulerAngles({13.0f, -100.0f, 0});
@@ -213,8 +212,10 @@ ArenaBuild BuildArena(const ArenaSpec& plan, ContentFiles& files, const std::sha
     menu.switchDuration = 0.6f;
     Quorvin::CameraInfo game;
     game.Type = Quorvin::CameraTypes::Game;
-    game.PositionOffset = {11.3f, 2.4f, 2.0f + plan.spawnDistance * 0.5f};
-    game.Angle = {13.0f, -100.0f, 0.0f};
+    // Straight from the side, over the midpoint of the spawns: both fighters at one depth, so
+    // the pair sits in the middle of a portrait screen.
+    game.PositionOffset = {11.3f, 2.4f, plan.spawnDistance * 0.5f};
+    game.Angle = {13.0f, -90.0f, 0.0f};
     game.FollowSpeed = 3.0f;
     game.LookSpeed = 5.0f;
     game.switchDuration = 0.8f;

@@ -58,11 +58,12 @@ struct PartSpec {
 };
 
 // Limits and drives of every joint. Elbows bring the forearm forward; knees are locked and stiff
-// hip, ankle and spine drives keep the fighter standing while its arms hang loose.
+// hip, ankle and spine drives keep the fighter standing while its arms hang loose. The standing
+// drives are lightly damped: damping takes away from what a step's drive can hold.
 JointSpec JointOf(Part p) {
     switch (p) {
         case Torso:
-            return {Hips, -15, 25, 10, 10, 3000, 120, 0, 0};
+            return {Hips, -15, 25, 10, 10, 3000, 30, 0, 0};
         case Head:
             return {Torso, -25, 25, 25, 10, 400, 20, 0, 0};
         case UpperArmR:
@@ -76,13 +77,13 @@ JointSpec JointOf(Part p) {
             return {p == HandR ? ForeArmR : ForeArmL, 0, 0, 0, 0, 0, 0, 0, 0};
         case ThighR:
         case ThighL:
-            return {Hips, -80, 40, 15, 25, 3000, 120, 0, 0};
+            return {Hips, -80, 40, 15, 25, 3000, 20, 0, 0};
         case ShinR:
         case ShinL:
             return {p == ShinR ? ThighR : ThighL, 0, 0, 0, 0, 0, 0, 0, 0};
         case FootR:
         case FootL:
-            return {p == FootR ? ShinR : ShinL, -25, 25, 0, 10, 1000, 60, 0, 0};
+            return {p == FootR ? ShinR : ShinL, -25, 25, 0, 10, 1000, 10, 0, 0};
         default:
             return {};
     }
@@ -105,14 +106,16 @@ float MassOf(Part p) {
         case HandR:
         case HandL:
             return 0.3f;
+        // Legs carry the body: heavy enough that the joints between them and the torso do not
+        // stretch under its weight at the engine's solver iterations.
         case ThighR:
         case ThighL:
-            return 1.2f;
+            return 2.4f;
         case ShinR:
         case ShinL:
-            return 0.9f;
+            return 1.8f;
         default:
-            return 0.4f;
+            return 0.9f;
     }
 }
 

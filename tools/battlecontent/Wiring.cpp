@@ -1,6 +1,7 @@
 #include "Wiring.h"
 
 #include "Voxels.h"
+#include "Presentation.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -29,6 +30,8 @@
 #include "game/battle/WeaponSettings.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/input/CommonInputReader.h"
+#include "game/core/services/EventKeys.h"
+#include "game/levels/WorldObjectConnector.h"
 
 namespace content {
 
@@ -119,6 +122,11 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
     info->_character = character;
     character->_infoController = info;
     character->_coutryUi = root->AddComponent<CharacterCoutryUi>();
+    // The on-screen marker points above the head and follows the torso wherever physics takes it.
+    engine::Transform* torso = body.parts[Torso].object->GetTransform();
+    GameObject* marker = GameObject::Create("MarkerPoint", torso);
+    marker->GetTransform()->SetLocalPosition({0, body.height + 0.25f - torso->LocalPosition().y, 0});
+    character->_transformTarget = marker->AddComponent<WorldObjectConnectorTransformTarget>();
 
     if (team == CharacterTeam::Player) {
         auto* side = root->AddComponent<PlayerImplementation>();
@@ -126,7 +134,10 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
         side->_cameraTarget = body.center;
         character->_characterImplementation = side;
         auto* drag = root->AddComponent<PlayerMovementImplementation>();
-        drag->_inputReader = root->AddComponent<CommonInputReader>();
+        auto* reader = root->AddComponent<CommonInputReader>();
+        reader->_downEventKey = std::string(EventKeys::GameDefaultInputDown);  // the game screen's draw plane
+        reader->_upEventKey = std::string(EventKeys::GameDefaultInputUp);
+        drag->_inputReader = reader;
         movement->_implementation = drag;
     } else {
         auto* side = root->AddComponent<EnemyImplementation>();
@@ -139,6 +150,7 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
         character->_characterImplementation = side;
         movement->_implementation = root->AddComponent<CharacterMovementImplementationBase>();
     }
+    WireFighterPresentation(body, character, assets.countries);
 }
 
 void WireDummyWeapon(GameObject* weapon) {
@@ -170,6 +182,9 @@ void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& asse
     level->_minForce = 150.0f;
     level->_timeScaleCooldown = 3.0f;
     level->_randomSeed = assets.randomSeed;
+    auto* markers = arena.root->AddComponent<TransformWorldObjectConnector>();
+    markers->_level = level;
+    level->_wordObjectConnector = markers;
 
     GameObject* finishObject = GameObject::Create("LevelFinishController", arena.root->GetTransform());
     auto* finish = finishObject->AddComponent<LevelFinishController>();
@@ -188,6 +203,7 @@ void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& asse
     auto* particles = finishObject->AddComponent<LevelParticleController>();
     particles->_voxelBreakParticle = assets.voxelBreak;
     level->_levelParticleController = particles;
+    WireCameraTarget(arena, level);
 }
 
 }  // namespace content

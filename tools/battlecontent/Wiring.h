@@ -14,6 +14,7 @@ class ParticleSystem;
 namespace Quorvin {
 class AttackSettings;
 class CharacterBase;
+class CharacterCountrySettings;
 class EnemySettings;
 class EnemyTransitionsSettings;
 class WeaponSettings;
@@ -25,6 +26,7 @@ struct FighterAssets {
     std::vector<Quorvin::AttackSettings*> attacks;
     Quorvin::EnemySettings* enemy = nullptr;
     Quorvin::EnemyTransitionsSettings* transitions = nullptr;
+    Quorvin::CharacterCountrySettings* countries = nullptr;  // enemies' names and flags
 };
 
 // Adds the fighter's components on its root and body parts.

@@ -10,7 +10,9 @@ namespace engine::physics::detail {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kHardStopErp = 0.2f;  // Bullet's default error reduction of a hard limit
+// Error reduction of a hard linear limit: high enough that a jointed chain under load (a ragdoll
+// standing on its legs) stays closed at the default solver iterations.
+constexpr float kHardStopErp = 0.6f;
 
 btRigidBody& RigidA(const JointRec& j) {
     return j.connected ? *j.connected->rb : btTypedConstraint::getFixedBody();
@@ -115,6 +117,29 @@ btScalar InverseEffectiveMass(const JointRec& j, int dof) {
     return axis.dot(a.getInvInertiaTensorWorld() * axis) + axis.dot(b.getInvInertiaTensorWorld() * axis);
 }
 
+// The mass a drive row moves, measured as Bullet's spring measures it: for a rotation, each
+// body's inertia about its centre plus its mass at the joint's lever; frozen axes and bodies
+// that do not move count as immovable. 0 when neither body can move along the row.
+btScalar DriveEffectiveMass(const JointRec& j, int dof) {
+    const btGeneric6DofSpring2Constraint& c = *j.constraint;
+    const auto inverseOf = [&](const btRigidBody& body, const btTransform& frame) -> btScalar {
+        if (body.getInvMass() == 0) return 0;
+        if (dof < 3) {
+            const btVector3 axis = c.getCalculatedTransformA().getBasis().getColumn(dof);
+            const btScalar f = (axis * body.getLinearFactor()).length();
+            return body.getInvMass() * f * f;
+        }
+        const btVector3 axis = c.getAxis(dof - 3) * body.getAngularFactor();
+        const btScalar invInertia = axis.dot(body.getInvInertiaTensorWorld() * axis);
+        if (invInertia <= btScalar(1e-12)) return 0;
+        const btScalar lever2 = (frame.getOrigin() - body.getCenterOfMassPosition()).length2();
+        return 1 / (lever2 / body.getInvMass() + 1 / invInertia);
+    };
+    const btScalar inverse =
+        inverseOf(RigidA(j), c.getCalculatedTransformA()) + inverseOf(*j.body->rb, c.getCalculatedTransformB());
+    return inverse > 0 ? 1 / inverse : 0;
+}
+
 }  // namespace
 
 std::unique_ptr<btGeneric6DofSpring2Constraint> BuildConstraint(JointRec& j) {
@@ -173,23 +198,25 @@ void ApplyJointSettings(JointRec& j) {
         c.enableSpring(dof, active);
         if (!active) continue;
         const JointDrive& drive = DriveOf(d, dof);
-        c.setStiffness(dof, std::max(drive.positionSpring, 0.0f));
-        c.setDamping(dof, std::max(drive.positionDamper, 0.0f));
+        // Bullet's own stiffness limiter stays off: it caps a drive from the limb's mass alone, far
+        // below what a leg needs to carry the body on it. PrepareJointStep tunes the values.
+        c.setStiffness(dof, std::max(drive.positionSpring, 0.0f), false);
+        c.setDamping(dof, std::max(drive.positionDamper, 0.0f), false);
         c.setEquilibriumPoint(dof, dof < 3 ? d.targetPosition[dof] : angles[dof - 3]);
     }
-    j.appliedStep = 0;  // soft limits and caps are re-tuned before the next step
+    j.appliedStep = 0;  // soft limits, drives and caps are re-tuned before the next step
 }
 
 void PrepareJointStep(JointRec& j, float step, float angularLimitErp) {
     const JointDesc& d = j.desc;
     btGeneric6DofSpring2Constraint& c = *j.constraint;
     bool hasSoftLimit = false;
-    bool hasCap = false;
+    bool hasDrive = false;
     for (int dof = 0; dof < 6; ++dof) {
         hasSoftLimit |= MotionOf(d, dof) == JointMotion::Limited && LimitSpringOf(d, dof).spring > 0;
-        hasCap |= DriveActive(d, dof) && std::isfinite(DriveOf(d, dof).maximumForce);
+        hasDrive |= DriveActive(d, dof);
     }
-    if (!hasSoftLimit && !hasCap && j.appliedStep == step) return;
+    if (!hasSoftLimit && !hasDrive && j.appliedStep == step) return;
     c.calculateTransforms();
 
     for (int dof = 0; dof < 6; ++dof) {
@@ -208,22 +235,38 @@ void PrepareJointStep(JointRec& j, float step, float angularLimitErp) {
         c.setParam(BT_CONSTRAINT_STOP_CFM, cfm, dof);
     }
 
-    if (hasCap) {
-        // Weaken a drive for this step when its spring would push harder than its cap.
+    if (hasDrive) {
         btVector3 angles = TargetAngles(d);
         for (int dof = 0; dof < 6; ++dof) {
             if (!DriveActive(d, dof)) continue;
             const JointDrive& drive = DriveOf(d, dof);
-            float scale = 1;
+            btScalar k = std::max(drive.positionSpring, 0.0f);
+            btScalar damper = std::max(drive.positionDamper, 0.0f);
             if (std::isfinite(drive.maximumForce)) {
+                // Weaken the drive for this step when its spring would push harder than its cap.
                 btScalar error = dof < 3 ? c.getRelativePivotPosition(dof) - d.targetPosition[dof]
                                          : c.getAngle(dof - 3) - angles[dof - 3];
-                btScalar push = std::abs(drive.positionSpring * error);
+                btScalar push = std::abs(k * error);
                 btScalar cap = std::max(drive.maximumForce, 0.0f);
-                if (push > cap) scale = push > 0 ? cap / push : 1;
+                if (push > cap && push > 0) {
+                    k *= cap / push;
+                    damper *= cap / push;
+                }
             }
-            c.setStiffness(dof, std::max(drive.positionSpring, 0.0f) * scale);
-            c.setDamping(dof, std::max(drive.positionDamper, 0.0f) * scale);
+            // Bullet pushes a drive as one explicit impulse per step, which a stiff spring on a
+            // light limb overshoots. Solving the spring implicitly for the mass m the row moves
+            // gives the equivalent explicit values: with g = h(hk + c)/m, k' = k/(1 + g) and
+            // c' = (c + hk)/(1 + g). Stable at any stiffness; a soft drive barely changes.
+            const btScalar m = DriveEffectiveMass(j, dof);
+            if (m > 0) {
+                const btScalar h = step;
+                const btScalar g = h * (h * k + damper) / m;
+                const btScalar stiff = k / (1 + g);
+                damper = (damper + h * k) / (1 + g);
+                k = stiff;
+            }
+            c.setStiffness(dof, k, false);
+            c.setDamping(dof, damper, false);
         }
     }
     j.appliedStep = step;

@@ -1,6 +1,7 @@
 // Joint components: breaking with the time scale, fixed joints at run time, drives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtx/quaternion.hpp>
 
@@ -118,6 +119,42 @@ TEST(JointComponentTest, ConfigurableJointDriveFollowsTargetRotation) {
     j->SetHighAngularXLimit(SoftJointLimit{10});
     s.Steps(250);
     EXPECT_NEAR(angle(), 10.0f, 1.5f);
+}
+
+// A light limb standing on a joint to the world carries a load seven times its own weight
+// (a leg under a body): a stiff drive must hold it upright against gravity and bring it back
+// after a push, without shaking itself apart.
+TEST(JointComponentTest, StiffDriveHoldsAHeavyLoadUprightOnALightLimb) {
+    PhysicsScene s;
+    GameObject* limb = GameObject::Create("Limb");
+    limb->GetTransform()->SetPosition({0, 0.3f, 0});
+    limb->AddComponent<BoxCollider>()->SetSize({0.06f, 0.6f, 0.06f});
+    limb->AddComponent<Rigidbody>()->SetMass(0.3f);
+    auto* j = limb->AddComponent<ConfigurableJoint>();
+    j->SetAnchor({0, -0.3f, 0});
+    j->SetXMotion(ConfigurableJointMotion::Locked);
+    j->SetYMotion(ConfigurableJointMotion::Locked);
+    j->SetZMotion(ConfigurableJointMotion::Locked);
+    j->SetAngularYMotion(ConfigurableJointMotion::Locked);
+    j->SetAngularZMotion(ConfigurableJointMotion::Locked);
+    j->SetAngularXDrive(JointDrive{3000, 20});
+    GameObject* load = s.Box("Load", {0, 0.75f, 0}, 0.2f, 2.0f);
+    load->AddComponent<FixedJoint>()->SetConnectedBody(limb->GetComponent<Rigidbody>());
+    load->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0.5f});
+    auto tilt = [&] {
+        const Vector3 up = limb->GetTransform()->Rotation() * Vector3(0, 1, 0);
+        return glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+    };
+    float worst = 0, fastest = 0;
+    for (int i = 0; i < 250; ++i) {
+        s.Steps(1);
+        worst = std::max(worst, tilt());
+        fastest = std::max(fastest, glm::length(limb->GetComponent<Rigidbody>()->AngularVelocity()));
+    }
+    EXPECT_LT(worst, 15.0f);   // the push bends it a little
+    EXPECT_LT(tilt(), 2.0f);   // and it stands straight again
+    EXPECT_LT(fastest, 5.0f);  // no jitter
+    EXPECT_GT(load->GetTransform()->Position().y, 0.73f);
 }
 
 namespace {

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "FlowFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "game/core/input/CommonInputReader.h"
+#include "game/core/input/NewInputInfo.h"
+#include "game/core/services/EventKeys.h"
+#include "game/flow/GameScreen.h"
 #include "game/core/screens/ScreensManager.h"
 #include "game/core/services/EventsManager.h"
 #include "game/core/ui/CommonTransitionPopup.h"
@@ -149,4 +155,43 @@ TEST_F(GameFlow, ALevelRequestIsUsedForOneReturnToTheMenuThenClearedWhenTheCurta
         [&] { return MenuShown() && CommonLevelsManager::Instance()->CurrentLevelInfo != &chosen; }, 240));
     EXPECT_EQ(CommonLevelsManager::Instance()->CurrentLevelInfo->Name, "PlaceholderArena");
     CommonLevelsManager::Instance()->DestroyCurrentLevel();  // before `chosen` goes
+}
+
+// During a level the game screen is up, and its draw plane turns a press anywhere on it into the
+// game-area keys: a mouse press and drag (the mouse is finger 0) becomes the input reader's drag,
+// the way a fighter is steered, and the release ends it.
+TEST_F(GameFlow, TheGameScreenTurnsAMouseDragIntoTheReadersDrag) {
+    app.AddSystem<engine::InputSystem>().SetPumpEvents(false);
+    ASSERT_TRUE(RunUntil([&] { return MenuShown(); }));
+    auto* reader = engine::GameObject::Create("Reader")->AddComponent<CommonInputReader>();
+    reader->_downEventKey = std::string(EventKeys::GameDefaultInputDown);
+    reader->_upEventKey = std::string(EventKeys::GameDefaultInputUp);
+    std::vector<engine::Vector2> directions;
+    int ups = 0;
+    reader->OnDrag.Subscribe([&](const NewInputInfo& i) { directions.push_back(i.FrameDelta); });
+    reader->OnPointerUpEvent.Subscribe([&] { ++ups; });
+    reader->Initialize();
+
+    states->ShowTransition(GameState::Game);
+    ASSERT_TRUE(RunUntil([&] { return EventCount("level_start") == 1; }, 240));
+    auto* page = screens->GetCurrentScreen<GameScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsActive());
+    ASSERT_NE(page->DrawPlane(), nullptr);
+
+    engine::Input::InjectMouseMove(engine::Vector2(300, 900));
+    engine::Input::InjectMouseButton(0, true, engine::Vector2(300, 900));
+    app.RunFrames(2);
+    ASSERT_TRUE(reader->IsDrag()) << "the press did not reach the reader";
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::InjectMouseMove(engine::Vector2(300.0f + 40.0f * i, 900));
+        app.Step();
+    }
+    ASSERT_FALSE(directions.empty());
+    EXPECT_GT(directions.back().x, 0.99f);  // right on the screen
+    engine::Input::InjectMouseButton(0, false, engine::Vector2(700, 900));
+    app.RunFrames(2);
+    EXPECT_FALSE(reader->IsDrag());
+    EXPECT_EQ(ups, 1);
+    reader->Dispose();
 }
