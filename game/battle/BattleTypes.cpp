@@ -3,6 +3,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/battle/BotStateTransition.h"
+#include "game/battle/BreakableObject.h"
+#include "game/battle/BulletBase.h"
+#include "game/battle/GunWeapons.h"
+#include "game/battle/SelectionWeapon.h"
 #include "game/battle/CharacterAnimatorController.h"
 #include "game/battle/CharacterAttackController.h"
 #include "game/battle/CharacterBase.h"
@@ -65,6 +69,14 @@ void RegisterBattleTypes() {
     ComponentRegistry::Register<DeathTrigger>();
     ComponentRegistry::Register<KnifeWeapon>();
     ComponentRegistry::Register<TubeWeapon>();
+    ComponentRegistry::Register<RifleWeapon>();
+    ComponentRegistry::Register<MinigunWeapon>();
+    ComponentRegistry::Register<ShotgunWeapon>();
+    ComponentRegistry::Register<BulletBase>();
+    ComponentRegistry::Register<BuckShot>();
+    ComponentRegistry::Register<SelectionWeaponTrigger>();
+    ComponentRegistry::Register<SelectionWeaponController>();
+    ComponentRegistry::Register<BreakableObjects::BreakableObject>();
 
     // The physics layers battle templates use and the battle code looks up by name.
     engine::LayerMask::SetLayerName(kRagdollLayer, "Ragdoll");

@@ -33,6 +33,13 @@ void WeaponBase::AddJoint(engine::Rigidbody* connectedBody) {
     if (engine::FixedJoint* joint = _joint.Get()) joint->SetConnectedBody(connectedBody);
 }
 
+void WeaponBase::Break() {
+    Dispose();
+    if (engine::FixedJoint* joint = _joint.Get()) engine::Object::Destroy(joint);
+    _joint = nullptr;
+    if (engine::Collider* collider = _collider.Get()) collider->SetIsTrigger(false);
+}
+
 void WeaponBase::Serialize(engine::Archive& ar) {
     ar.Field("_rigidbody", _rigidbody);
     ar.Field("_collider", _collider);

@@ -26,9 +26,12 @@ public:
     virtual void Initialize();
     virtual void Dispose();
     void AddJoint(engine::Rigidbody* connectedBody);
+    // Lets go of the weapon: disposed, its joint gone and its collider solid.
+    void Break();
 
     engine::Rigidbody* Rigidbody() const { return _rigidbody.Get(); }
     engine::Collider* Collider() const { return _collider.Get(); }
+    engine::FixedJoint* Joint() const { return _joint.Get(); }
     CollisionRoot* Collision() const { return _collision.Get(); }
     bool IsInitialized() const { return _isInitialized; }
 

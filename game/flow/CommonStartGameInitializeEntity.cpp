@@ -9,6 +9,7 @@
 #include "game/core/states/GameStateManager.h"
 #include "game/core/time/SessionManager.h"
 #include "game/core/ui/Toasts.h"
+#include "game/flow/AdsRewardedVideoShower.h"
 #include "game/levels/CommonLevelsManager.h"
 
 namespace GameLoading {
@@ -28,6 +29,8 @@ engine::Task<> CommonStartGameInitializeEntity::Load() {
     (void)Quorvin::ResourcesFramework::Demo::MainMoneyHandler::Instance();
     (void)Quorvin::ToastManager::Instance();
     (void)Quorvin::ScreensManager::Instance();
+    // The skin screens reach rewarded videos through the ads facade.
+    Quorvin::AdsRewardedVideoShower::Install();
 
     engine::Task<> finish = GameInitializeEntityBase::Load();
     co_await finish;

@@ -3,7 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/flow/CommonStartGameInitializeEntity.h"
+#include "game/flow/FinishScreens.h"
 #include "game/flow/GameScreen.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/LevelsManager.h"
 #include "game/flow/LocalGameInitializeEntity.h"
 #include "game/flow/LocalGameStateManager.h"
@@ -23,6 +25,10 @@ void RegisterFlowTypes() {
     engine::ComponentRegistry::Register<GameScreen>();
     engine::ComponentRegistry::Register<PointerKeysSender>();
     engine::ComponentRegistry::Register<PlaceholderLevel>();
+    Assets::Register<GameSettings>();
+    engine::ComponentRegistry::Register<FinishLoseScreen>();
+    engine::ComponentRegistry::Register<FinishWinScreen>();
+    engine::ComponentRegistry::Register<WinScreenRewardController>();
 }
 
 }  // namespace Quorvin

@@ -5,6 +5,8 @@
 #include "engine/assets/ScriptableObject.h"
 #include "game/ui/CommonUniversalScreen.h"
 #include "game/ui/CurrencyAnimationController.h"
+#include "game/ui/CurrencyParticles.h"
+#include "game/ui/CurrencyRewardUIElement.h"
 #include "game/ui/SfxSoundButton.h"
 #include "game/ui/TapticButton.h"
 #include "game/ui/sample/SampleScreens.h"
@@ -24,8 +26,13 @@ void RegisterCurrencyUiTypes() {
     using Assets = engine::TypeRegistry<engine::ScriptableObject>;
     Assets::Register<CurrencyAnimationSettingsBase>();
     Assets::Register<CurrencyCustomFlyAnimationSettings>();
+    Assets::Register<CurrencyParticleAnimationSettings>();
     ComponentRegistry::Register<CurrencyUiObject>();
     ComponentRegistry::Register<CurrencyCustomFlyAnimationController>();
+    ComponentRegistry::Register<CurrencyRewardUIElement>();
+    ComponentRegistry::Register<CurrencyParticleAnimationController>();
+    ComponentRegistry::Register<CurrencyParticle>();
+    ComponentRegistry::Register<ParticleHoming>();
     ComponentRegistry::Register<KeysRow>();
     ComponentRegistry::Register<KeyIconElement>();
     ComponentRegistry::Register<CommonUniversalScreen>();

@@ -4,6 +4,7 @@
 
 #include "ContentFiles.h"
 #include "Fighters.h"
+#include "Props.h"
 #include "VoxelShape.h"
 #include "engine/base/QuaternionMath.h"
 #include "engine/object/GameObject.h"
@@ -89,17 +90,6 @@ VoxelShape BackdropShape(const ArenaSpec& plan) {
     });
 }
 
-VoxelShape CrateShape(unsigned seed) {
-    const Color wood = Hash(static_cast<int>(seed), 0, 1) % 2 ? Rgb(196, 140, 78) : Rgb(176, 120, 64);
-    return VoxelShape::Box({5, 5, 5}, 0.1f, [&](glm::ivec3 c, glm::ivec3 n) {
-        int edges = 0;
-        edges += (c.x == 0 || c.x == n.x - 1);
-        edges += (c.y == 0 || c.y == n.y - 1);
-        edges += (c.z == 0 || c.z == n.z - 1);
-        return edges >= 2 ? Shade(wood, 0.6f) : wood;
-    });
-}
-
 VoxelShape PostShape() {
     return VoxelShape::Box({2, 12, 2}, 0.1f, [](glm::ivec3 c, glm::ivec3) {
         return (c.y / 2) % 2 ? Rgb(240, 240, 240) : Rgb(230, 40, 40);
@@ -175,15 +165,7 @@ ArenaBuild BuildArena(const ArenaSpec& plan, ContentFiles& files, const std::sha
         g->AddComponent<engine::MeshFilter>()->SetSharedMesh(post);
         g->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(voxelMaterial);
     }
-    for (int i = 0; i < plan.props; ++i) {
-        const VoxelShape crate = CrateShape(static_cast<unsigned>(i));
-        GameObject* g = MeshObject("Crate" + std::to_string(i + 1), environment->GetTransform(), crate,
-                                   meshes + "Crate" + std::to_string(i + 1), files, voxelMaterial);
-        const float z = (i % 2 == 0 ? -1.0f : 1.0f) * (plan.length * 0.5f - 1.2f - 0.6f * (i / 2));
-        g->GetTransform()->SetLocalPosition({-plan.depth * 0.5f + 0.45f, 0.25f, z});
-        g->GetTransform()->SetLocalEulerAngles({0, static_cast<float>(Hash(i, 3, 7) % 30) - 15.0f, 0});
-        g->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.5f));
-    }
+    PlaceProps(plan, environment->GetTransform(), files, voxelMaterial);
 
     // ---- the drop: whoever falls off the floor lands in the death zone
     out.deathZone = GameObject::Create("DeathZone", root);

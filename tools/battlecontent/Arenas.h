@@ -34,7 +34,7 @@ struct ArenaSpec {
     engine::Color edge;           // the floor's rim
     engine::Color wallA, wallB;   // the backdrop's two tones
     Backdrop backdrop = Backdrop::Wall;
-    int props = 0;                // crates along the backdrop
+    int props = 0;                // unused: breakable props come from the table in Props.cpp
     int enemyLook = 0;            // index into the enemy looks
     float enemyHealth = 20.0f;    // the level's enemy start health
     std::string levelType = "Normal";

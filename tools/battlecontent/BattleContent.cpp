@@ -6,6 +6,8 @@
 #include "Arenas.h"
 #include "ContentFiles.h"
 #include "Fighters.h"
+#include "Props.h"
+#include "Weapons.h"
 #include "Wiring.h"
 #include "engine/assets/Resources.h"
 #include "game/battle/BotStateTransition.h"
@@ -52,6 +54,7 @@ T* WriteAsset(ContentFiles& files, T* asset, const std::string& type, const std:
 struct BattleSettings {
     FighterAssets fighter;
     Quorvin::WeaponSettings* dummyWeapon = nullptr;
+    Armoury armoury;
 };
 
 // The fight's tuning: one punch, the enemy's timings and its state table.
@@ -105,7 +108,7 @@ bool WriteWeapons(ContentFiles& files, const std::shared_ptr<engine::Material>& 
     settings->WeaponPrefab = engine::Resources::Load<Quorvin::WeaponBase>(path);
     settings->Animation = "Weapon";
     out.dummyWeapon = WriteAsset(files, settings, "WeaponSettings", std::string(kBattleFolder) + "/Settings/DummyWeapon");
-    return out.dummyWeapon != nullptr;
+    return out.dummyWeapon != nullptr && WriteArmoury(files, voxel, out.armoury) && WriteProps(files, voxel);
 }
 
 bool WriteFighters(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel, const BattleSettings& settings) {
@@ -136,11 +139,12 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
         LevelAssets assets;
         assets.player = player;
         assets.enemy = FighterTemplate(enemies.at(static_cast<std::size_t>(plan.enemyLook)).name);
-        assets.dummyWeapon = settings.dummyWeapon;
+        assets.dummyWeapon = ArenaWeapon(plan, settings.armoury, settings.dummyWeapon);
         assets.enemyHealth = plan.enemyHealth;
         assets.randomSeed = seed++;
         if (!assets.enemy) return false;
         WireArena(arena, plan, assets);
+        PlacePickUps(plan, arena.root->GetTransform(), settings.armoury);
         const bool ok = files.Template(arena.root, std::string(kBattleFolder) + "/Levels/" + plan.name);
         engine::Object::DestroyImmediate(arena.root);
         if (!ok) return false;

@@ -84,6 +84,40 @@ def hit():
     return out
 
 
+def shot():
+    out = []
+    noise = Noise(23)
+    length = 0.14
+    high = 0.0
+    last = 0.0
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        # A bright crack (noise through a one-pole high-pass) over a short low knock.
+        n = noise.next()
+        high = 0.7 * (high + n - last)
+        last = n
+        crack = high * math.exp(-t * 45.0)
+        knock = sine(90.0 * math.exp(-t * 12.0) + 40.0, t) * math.exp(-t * 25.0) * 0.8
+        out.append((crack + knock) * envelope(t, length, 0.0005, 0.02))
+    return out
+
+
+def crash():
+    out = []
+    noise = Noise(31)
+    length = 0.45
+    low = 0.0
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        # Splintering: noise bursts at a falling rate, through a soft low-pass, over a thud.
+        low += 0.35 * (noise.next() - low)
+        rattle = 0.5 + 0.5 * square(18.0 * math.exp(-t * 2.0) + 6.0, t, 0.3)
+        splinter = low * rattle * math.exp(-t * 7.0) * 1.4
+        thud = sine(70.0 * math.exp(-t * 6.0) + 35.0, t) * math.exp(-t * 14.0)
+        out.append(0.9 * (splinter + thud) * envelope(t, length, 0.001, 0.08))
+    return out
+
+
 def coin():
     out = []
     length = 0.32
@@ -151,6 +185,8 @@ SOUNDS = {
     "Win": win,
     "Lose": lose,
     "MenuMusicLoop": music_loop,
+    "Shot": shot,
+    "Crash": crash,
 }
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the top bar's and the rate prompt's icons as RGBA pictures drawn from shapes: a coin,
-a premium gem, a lit and an unlit key, a lit and an unlit star.
+a premium gem, a lit and an unlit key, a lit and an unlit star, and the rewarded-video mark.
 
     python3 tools/uiicons/make_icons.py assets/Resources/UI/Icons
 
@@ -80,6 +80,18 @@ def star_shape(lit):
     return shape
 
 
+def video(x, y):
+    # A play triangle on a rounded screen: the rewarded-video mark of offer buttons.
+    if abs(x - 0.5) > 0.44 or abs(y - 0.5) > 0.34:
+        return None
+    cx, cy = min(abs(x - 0.5), 0.34), min(abs(y - 0.5), 0.24)
+    if math.hypot(abs(x - 0.5) - cx, abs(y - 0.5) - cy) > 0.1:
+        return None
+    if 0.4 < x < 0.66 and abs(y - 0.5) < (0.66 - x) * 0.62:
+        return (40, 60, 120, 255)
+    return (255, 255, 255, 255)
+
+
 def render(shape):
     rows = bytearray()
     for py in range(SIZE):
@@ -119,6 +131,7 @@ ICONS = {
     "KeyUnlit": key(False),
     "StarLit": star_shape(True),
     "StarUnlit": star_shape(False),
+    "Video": video,
 }
 
 

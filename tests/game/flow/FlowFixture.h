@@ -1,7 +1,8 @@
 #pragma once
-// The game flow over the project's own assets: the screens manager with the real curtain and menu
-// templates, the state manager and levels manager templates, the placeholder locations, and the
-// analytics stand-in receiving the game's events. Frames are 1/60 s of the manual clock.
+// The game flow over the project's own assets: the screens manager with the real curtain, menu and
+// finish-screen templates, the state manager and levels manager templates, the placeholder
+// locations, the win reward and progress-skin settings, and the analytics stand-in receiving the
+// game's events. Frames are 1/60 s of the manual clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +48,10 @@ protected:
             "Settings/Levels/PlaceholderLocationsSettings");
         EXPECT_NE(locations, nullptr);
         game->AddGameConfig(locations);
+        // What the finish screens read: the win reward and its rows, the progress skins' categories.
+        for (const char* path : {"Settings/GameSettings", "Settings/WinRewardSettings",
+                                 "Skins/Configs/SkinsConfig_factory_legs", "Skins/Configs/SkinsConfig_sets"})
+            game->AddGameConfig(engine::Resources::Load<engine::ScriptableObject>(path));
         auto* analytics = engine::ScriptableObject::CreateInstance<Quorvin::AnalyticsConfig>();
         analytics->AvailableAnalytics = {
             engine::ScriptableObject::CreateInstance<Quorvin::AppmetricaAnalyticsSettings>()};

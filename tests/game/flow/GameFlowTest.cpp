@@ -15,6 +15,7 @@
 #include "game/core/services/EventsManager.h"
 #include "game/core/ui/CommonTransitionPopup.h"
 #include "game/flow/CommonStartGameInitializeEntity.h"
+#include "game/flow/FinishScreens.h"
 #include "game/flow/LocalGameInitializeEntity.h"
 #include "game/flow/LocalGameStateManager.h"
 #include "game/flow/MenuScreen.h"
@@ -108,14 +109,17 @@ TEST_F(GameFlow, PlayStartsTheLevelOnlyAfterTheCurtainHasGoneAndAFinishedLevelRe
     EXPECT_TRUE(CurtainGone()) << "level_start went out before the curtain had fully hidden";
     EXPECT_EQ(menuLevel->CurrentState(), CommonLevelState::Started);
 
-    // The placeholder finishes itself; the way back makes exactly one new level: the one made
-    // under the curtain (its hide starts after the covered work, before the state is set).
+    // The placeholder finishes itself and its win screen is left by Next; the way back makes
+    // exactly one new level: the one made under the curtain (its hide starts after the covered
+    // work, before the state is set).
     CommonLevel* madeUnderCurtain = nullptr;
     Curtain()->OnStartHide.Subscribe([&] { madeUnderCurtain = Level(); });
     std::vector<CommonLevel*> made;
     ASSERT_TRUE(RunUntil(
         [&] {
             if (Level() && (made.empty() || made.back() != Level())) made.push_back(Level());
+            if (auto* win = screens->GetCurrentScreen<FinishWinScreen>(); win && win->IsActive() && !win->IsLeaving())
+                win->_nextButton->OnClick().Raise();
             return EventCount("level_finish") == 1 && MenuShown();
         },
         600));

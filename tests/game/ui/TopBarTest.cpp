@@ -1,6 +1,6 @@
 // The top bar from its template: counter texts (plain and short), the real-time count-up, the
-// key icons, and the coin flights to a counter with their callbacks, bounce, throttled sound and
-// tap, and input block. Everything runs at time scale 0, since the bar animates in real time.
+// key icons, the coin flights to a counter with their callbacks, bounce, throttled sound and
+// tap, and input block, and the currency reward element that starts a flight. Everything runs at time scale 0, since the bar animates in real time.
 // The picture test renders the bar with coins in flight offscreen at a quarter of 1080 x 1920
 // (top-bar-*.png in the build's test-output folder); it is skipped where no OpenGL context exists.
 #include <gtest/gtest.h>
@@ -25,8 +25,10 @@
 #include "game/GameTypes.h"
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/currencies/CurrencyHandler.h"
+#include "game/core/rewards/CurrencyRewards.h"
 #include "game/core/screens/ScreensManager.h"
 #include "game/ui/CommonUniversalScreen.h"
+#include "game/ui/CurrencyRewardUIElement.h"
 #include "support/TempDataFolder.h"
 #include "support/TestOutput.h"
 
@@ -275,6 +277,41 @@ TEST_F(TopBarTest, NoCoinsCompletesAtOnceAndUnblocks) {
     Seconds(app, 3.0f);
     EXPECT_EQ(calls, std::vector<std::string>{"complete"});
     EXPECT_FALSE(m->Blocker()->IsActive());
+}
+
+TEST_F(TopBarTest, ACurrencyRewardElementCreditsOnceWhenTheFirstCoinLands) {
+    engine::Application app;
+    Install(app);
+    UniversalScreen* bar = ShowBar(0.0f, 0.0f, 0.0f);
+    ASSERT_NE(bar, nullptr);
+    auto* reward = engine::ScriptableObject::CreateInstance<ResourcesFramework::Demo::MainCurrencyRewardSO>();
+    reward->amountToAdd = 50.0f;
+    engine::GameObject* root = engine::GameObject::Create("Reward");
+    auto* element = root->AddComponent<CurrencyRewardUIElement>();
+    element->_rewardImage = engine::GameObject::Create("Picture", root->GetTransform())->AddComponent<engine::ui::Image>();
+    int collected = 0;
+    element->OnCollected.Subscribe([&](ResourcesFramework::RewardUIElementBase*) { ++collected; });
+
+    element->Initialize(reward);
+    element->Collect(true);
+    element->Collect(true);  // a second tap while the coins fly credits nothing
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 0.0f) << "nothing before the first coin lands";
+    Seconds(app, 3.0f);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 50.0f);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(CoinsInFlight(bar), 0);
+
+    // A dismissal completes at once and pays nothing; a new Initialize allows one more collect.
+    element->Initialize(reward);
+    element->Collect(false);
+    EXPECT_EQ(collected, 2);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 50.0f);
+    element->Initialize(reward);
+    element->Collect(true);
+    engine::Object::Destroy(root);  // the screen goes while the coins fly: the reward still lands
+    Seconds(app, 3.0f);
+    EXPECT_EQ(MainMoneyHandler::Instance()->Balance(), 100.0f);
+    engine::Object::Destroy(reward);
 }
 
 // --- the picture ---------------------------------------------------------------------------------
