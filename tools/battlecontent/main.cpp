@@ -63,6 +63,12 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(target, ec);
         fs::create_directories(target / "Resources");
+        // The content refers to shared assets it does not write (sounds, for one): the scratch
+        // folder starts with the committed resources outside the battle folder.
+        for (const auto& entry : fs::directory_iterator(committed / "Resources")) {
+            if (entry.path().filename() == content::kBattleFolder) continue;
+            fs::copy(entry.path(), target / "Resources" / entry.path().filename(), fs::copy_options::recursive, ec);
+        }
     }
     engine::AssetPaths::SetProjectFolder(target);
     content::ContentFiles files(target);
