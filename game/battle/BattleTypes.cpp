@@ -2,11 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
+#include "engine/physics/LayerMask.h"
 #include "game/battle/BotStateTransition.h"
 #include "game/battle/BreakableObject.h"
 #include "game/battle/BulletBase.h"
-#include "game/battle/GunWeapons.h"
-#include "game/battle/SelectionWeapon.h"
+#include "game/battle/CameraTargetController.h"
 #include "game/battle/CharacterAnimatorController.h"
 #include "game/battle/CharacterAttackController.h"
 #include "game/battle/CharacterBase.h"
@@ -14,17 +14,22 @@
 #include "game/battle/CharacterCoutryUi.h"
 #include "game/battle/CharacterImplementation.h"
 #include "game/battle/CharacterInfoController.h"
+#include "game/battle/CharacterInfoHealth.h"
 #include "game/battle/CharacterMovementController.h"
 #include "game/battle/CharacterWeaponController.h"
 #include "game/battle/CollisionRoot.h"
 #include "game/battle/DeathTrigger.h"
-#include "engine/physics/LayerMask.h"
-#include "game/battle/KnifeWeapon.h"
 #include "game/battle/FaceController.h"
+#include "game/battle/GunWeapons.h"
 #include "game/battle/HealthComponent.h"
+#include "game/battle/KnifeWeapon.h"
 #include "game/battle/Level.h"
 #include "game/battle/LevelFinishController.h"
 #include "game/battle/LevelParticleController.h"
+#include "game/battle/PhysicsSetupInfo.h"
+#include "game/battle/PlayerNameSaver.h"
+#include "game/battle/RigidbodyClamper.h"
+#include "game/battle/SelectionWeapon.h"
 #include "game/battle/TriggerBase.h"
 #include "game/battle/WeaponSettings.h"
 
@@ -38,6 +43,8 @@ void RegisterBattleTypes() {
     Assets::Register<EnemyTransitionsSettings>();
     Assets::Register<WeaponSettings>();
     Assets::Register<CharacterCountrySettings>();
+    Assets::Register<FaceSettings>();
+    Assets::Register<PhysicsSetupInitializeEntity>();
 
     ComponentRegistry::Register<Level>();
     ComponentRegistry::Register<LevelFinishController>();
@@ -65,6 +72,10 @@ void RegisterBattleTypes() {
     ComponentRegistry::Register<CharacterAnimatorController>();
     ComponentRegistry::Register<CharacterInfoController>();
     ComponentRegistry::Register<CharacterCoutryUi>();
+    ComponentRegistry::Register<CharacterInfoHealth>();
+    ComponentRegistry::Register<PlayerNameSaver>();
+    ComponentRegistry::Register<CameraTargetController>();
+    ComponentRegistry::Register<RigidbodyClamper>();
     ComponentRegistry::Register<TriggerBase>();
     ComponentRegistry::Register<DeathTrigger>();
     ComponentRegistry::Register<KnifeWeapon>();

@@ -40,7 +40,7 @@ void CharacterBase::Initialize() {
     if (alive.expired()) return;
     if (CharacterImplementation* side = _characterImplementation.Get()) side->Initialize();
     if (CharacterInfoController* info = _infoController.Get()) info->Initialize();
-    if (FaceController* face = _faceController.Get()) face->RefreshFace(FaceType::Idle);
+    if (FaceController* face = _faceController.Get()) face->Initialize();
     if (CharacterMovementController* movement = _movementController.Get()) movement->Initialize();
     if (CollisionRoot* body = _collisionRoot.Get()) {
         body->SetCharacter(this);

@@ -51,7 +51,7 @@ void PlayerImplementation::RefreshPlayerCountryInfo() {
     CharacterCoutryUi* plate = character ? character->CoutryUi() : nullptr;
     if (!plate) return;
     const std::string name = StatisticsManager::HasInstance() ? StatisticsManager::Instance()->PlayerName() : "";
-    plate->SetInfo(name, std::string());  // the player's plate shows no flag
+    plate->Initialize(name, nullptr);  // the player's plate shows no flag
 }
 
 void PlayerImplementation::LevelOnLevelFinished(const CommonLevelFinishInfo& info) {
@@ -89,14 +89,8 @@ void EnemyImplementation::Initialize() {
     CharacterCoutryUi* plate = character ? character->CoutryUi() : nullptr;
     CharacterCountrySettings* countries = _countrySettings.Get();
     if (!plate || !countries) return;
-    engine::RandomGenerator& random = character->Random();
-    auto draw = [&random](const std::vector<std::string>& list) {
-        return list.empty() ? std::string()
-                            : list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
-    };
-    const std::string flag = draw(countries->_flags);
-    const std::string name = draw(countries->_names);
-    plate->SetInfo(name, flag);
+    const CharacterCountryInfo info = countries->RandomInfo(character->Random());
+    plate->Initialize(info.Name, info.Country);
 }
 
 void EnemyImplementation::Dispose() {

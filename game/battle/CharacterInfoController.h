@@ -1,6 +1,6 @@
 #pragma once
-// The owner of a fighter's health bar and nameplate: set up with the fighter, disposed with it.
-// The bars and their trailing fill are drawn by the presentation; the battle only calls these.
+// The owner of a fighter's health bar: set up with the fighter (the bar gets its fighter and
+// fills from its start health), disposed with it.
 #include "engine/base/Lifetime.h"
 #include "engine/data/Archive.h"
 #include "engine/object/MonoBehaviour.h"
@@ -8,16 +8,19 @@
 namespace Quorvin {
 
 class CharacterBase;
+class CharacterInfoHealth;
 
 class CharacterInfoController : public engine::MonoBehaviour {
 public:
-    virtual void Initialize() { _isInitialized = true; }
-    virtual void Dispose() { _isInitialized = false; }
+    virtual void Initialize();
+    virtual void Dispose();
     bool IsInitialized() const { return _isInitialized; }
+    CharacterInfoHealth* InfoHealth() const { return _characterInfoHealth.Get(); }
 
     void Serialize(engine::Archive& ar);
 
     engine::Ref<CharacterBase> _character;
+    engine::Ref<CharacterInfoHealth> _characterInfoHealth;
 
 private:
     bool _isInitialized = false;

@@ -4,28 +4,36 @@
 
 namespace Quorvin {
 
+std::shared_ptr<engine::Material> FaceSettings::FaceByType(FaceType type) const {
+    for (const FaceInfo& info : _faceInfos)
+        if (info.FaceType == type) return info.Face;
+    return nullptr;
+}
+
+void FaceController::StopReturn() {
+    if (_delayedRefreshFace.IsRunning() && DelayManager::HasInstance())
+        DelayManager::Instance()->StopExecuter(_delayedRefreshFace);
+    _delayedRefreshFace = {};
+}
+
 void FaceController::RefreshFace(FaceType face) {
-    if (_returnDelay.IsRunning()) DelayManager::Instance()->StopExecuter(_returnDelay);
-    _returnDelay = {};
-    _currentFace = face;
+    StopReturn();
+    _currentFaceType = face;
 }
 
 void FaceController::RefreshFace(FaceType face, float duration) {
-    // A face still waiting to return hands its return face on, so Hit after Hit goes back to Idle.
-    const FaceType back = _returnDelay.IsRunning() ? _returnFace : _currentFace;
+    if (face == _currentFaceType) return;  // a running timed face is not extended
+    const FaceType back = _currentFaceType;
     RefreshFace(face);
-    _returnFace = back;
-    _returnDelay = DelayManager::Instance()->ExecuteInTime(
-        duration, [this] {
-            _returnDelay = {};
-            _currentFace = _returnFace;
+    _delayedRefreshFace = DelayManager::Instance()->ExecuteInTime(
+        duration,
+        [this, back] {
+            _delayedRefreshFace = {};
+            _currentFaceType = back;
         },
         this);
 }
 
-void FaceController::Dispose() {
-    if (_returnDelay.IsRunning()) DelayManager::Instance()->StopExecuter(_returnDelay);
-    _returnDelay = {};
-}
+void FaceController::Dispose() { StopReturn(); }
 
 }  // namespace Quorvin

@@ -11,6 +11,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Render.h"
 #include "engine/runtime/Application.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/GameTypes.h"
@@ -28,6 +29,7 @@
 #include "game/battle/Level.h"
 #include "game/battle/SelectionWeapon.h"
 #include "game/battle/WeaponSettings.h"
+#include "support/TestOutput.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -37,10 +39,11 @@ namespace {
 
 class Arena {
 public:
-    explicit Arena(const std::string& name) {
+    explicit Arena(const std::string& name, const engine::RenderDeviceOptions* render = nullptr) {
         engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
         engine::RegisterEngineComponents();
         Quorvin::RegisterGameTypes();
+        if (render) renderSystem = &engine::render::Install(app, *render);
         engine::physics::Install(app);
         engine::TweenSystem::Install(app);
         GameObject* level = battle_test::LoadTemplate("Battle/Levels/" + name);
@@ -67,6 +70,7 @@ public:
     }
 
     engine::Application app;
+    engine::RenderSystem* renderSystem = nullptr;
     GameObject* root = nullptr;
     Quorvin::Level* battle = nullptr;
 };
@@ -173,4 +177,31 @@ TEST(ArenaArms, EveryArenaHasItsOwnMixOfWeaponsPropsAndHazards) {
                       static_cast<int>(props.size()), static_cast<int>(hazards.size()), static_cast<int>(pickUps.size())});
     }
     EXPECT_GE(mixes.size(), 6u);
+}
+
+// The jungle arena before the fight: the pick-ups float between the fighters and a wooden crate
+// stands by the enemy along the backdrop.
+TEST(ArenaArms, AScreenshotOfTheJungleArenaShowsItsCrate) {
+    engine::RenderDeviceOptions o;
+    o.mode = engine::RenderMode::Offscreen;
+    o.width = 540;
+    o.height = 960;
+    Arena arena("Level05", &o);
+    if (!arena.renderSystem || arena.renderSystem->Mode() != engine::RenderMode::Offscreen)
+        GTEST_SKIP() << "no offscreen OpenGL here";
+    ASSERT_NE(arena.battle, nullptr);
+    arena.battle->Initialize();
+    arena.Run(0.5f);
+    engine::Image picture;
+    arena.renderSystem->CaptureNextFrame([&](const engine::Image& img) { picture = img; });
+    arena.app.Step();
+    ASSERT_EQ(picture.Width(), 540);
+    picture.WritePng(test::OutputFile("battle/level05-arena.png"));
+    int wood = 0;  // the crate's lit faces; the floor is green, the trunks darker
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const auto p = picture.Pixel(x, y);
+            if (p.r > 140 && p.g > 90 && p.g < 150 && p.b < 90 && p.r > p.g + 35) ++wood;
+        }
+    EXPECT_GT(wood, 80);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of one headless run: the menu after start-up, the fight after a tap on Play, and the
 # menu again after the level has ended and its finish screen has been left. Pixels: the menu's
-# blue backdrop and green Play button; in the fight, no menu backdrop, the ground, and the player's red and the enemy's blue cube.
+# blue backdrop and green Play button; in the fight, no menu backdrop, the player's fighter on the
+# left and the enemy on the right.
 # Usage: menu_fight_screenshots.sh <executable> <output folder>
 set -euo pipefail
 exe="$1"
@@ -37,14 +38,15 @@ def menu(path):
 
 def fight(path):
     w, h, px = read_png(path)
-    pixels = [px(x, y) for y in range(0, h, 4) for x in range(0, w, 4)]
-    red = sum(1 for r, g, b in pixels if r > 150 and g < 90 and b < 90)
-    blue = sum(1 for r, g, b in pixels if b > 150 and r < 90 and g < 140)
-    menu_blue = sum(1 for r, g, b in pixels if abs(r - 34) < 8 and abs(g - 51) < 8 and abs(b - 107) < 10)
-    print(f"{os.path.basename(path)}: red {red} blue {blue} menu backdrop {menu_blue} of {len(pixels)}")
+    pixels = [(x, px(x, y)) for y in range(0, h, 2) for x in range(0, w, 2)]
+    # The player's blue shirt on the left half, the enemy's bare brown skin on the right half.
+    shirt = sum(1 for x, (r, g, b) in pixels if x < w // 2 and b > 150 and b > r + 80 and b > g + 30)
+    skin = sum(1 for x, (r, g, b) in pixels if x >= w // 2 and r > 150 and r > g + 40 and g > 80 and b < 120)
+    menu_blue = sum(1 for _, (r, g, b) in pixels if abs(r - 34) < 8 and abs(g - 51) < 8 and abs(b - 107) < 10)
+    print(f"{os.path.basename(path)}: shirt {shirt} skin {skin} menu backdrop {menu_blue} of {len(pixels)}")
     assert menu_blue < len(pixels) // 20, "the menu still covers the fight"
-    assert red > 50, "no player cube"
-    assert blue > 50, "no enemy cube"
+    assert shirt > 20, "no player fighter on the left"
+    assert skin > 20, "no enemy fighter on the right"
 
 out = sys.argv[1]
 menu(os.path.join(out, "menu.png"))

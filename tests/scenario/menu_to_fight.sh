@@ -6,20 +6,30 @@
 # Usage: menu_to_fight.sh <executable> [frames]
 set -euo pipefail
 exe="$1"
-frames="${2:-2400}"
+frames="${2:-6000}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
-# A tap on the Play button (bottom centre of the menu) every 40 frames and, between them, one on
-# the finish screen's Next (below it): taps that land while a level runs or the curtain is up, or
-# where the page shown has no button, change nothing.
+# One gesture every 90 frames: a tap on the Play button (bottom centre of the menu), then a finger
+# put down in the middle, dragged right and a little up, held, then dragged back left and held
+# before it lifts: in a fight that swings the player's weapon into the enemy and pulls it back,
+# so the player does not run off the floor. In the menu the drag touches nothing. A tap on the
+# finish screen's Next (below Play) ends each gesture. Taps that land while a level runs or the
+# curtain is up, or where the page shown has no button, change nothing.
 python3 - "$dir/touches.txt" "$frames" <<'PY'
 import sys
 path, frames = sys.argv[1], int(sys.argv[2])
 with open(path, "w") as f:
-    f.write("# taps on Play and on Next\n")
-    for start in range(200, frames - 30, 40):
+    f.write("# taps on Play, drags toward the enemy and back, taps on Next\n")
+    for start in range(200, frames - 100, 90):
         f.write(f"{start} down 0.5 0.27\n{start + 3} up 0.5 0.27\n")
-        f.write(f"{start + 20} down 0.5 0.09\n{start + 23} up 0.5 0.09\n")
+        t = start + 6
+        f.write(f"{t} down 0.5 0.5\n")
+        for i in range(1, 11):
+            f.write(f"{t + i} move {0.5 + 0.02 * i:.3f} {0.5 + 0.003 * i:.4f}\n")
+        for i in range(1, 11):
+            f.write(f"{t + 30 + i} move {0.7 - 0.04 * i:.3f} 0.53\n")
+        f.write(f"{t + 55} up 0.3 0.53\n")
+        f.write(f"{start + 75} down 0.5 0.09\n{start + 78} up 0.5 0.09\n")
 PY
 "$exe" --headless --frames "$frames" --data-dir "$dir/data" --input-script "$dir/touches.txt" >"$dir/run.log" 2>&1 || {
   tail -n 40 "$dir/run.log"; echo "FAIL: the run did not exit 0"; exit 1; }
@@ -29,25 +39,32 @@ import json, os, re, sys
 d = sys.argv[1]
 log = open(os.path.join(d, "run.log")).read()
 states = re.findall(r"Game state: (\w+)", log)
-expected = ["Menu"] + ["Game", "Finish", "Menu"] * 3
-assert states[:len(expected)] == expected, f"state sequence: {states}"
 lines = [json.loads(l) for l in open(os.path.join(d, "data", "analytics", "app_analytics.jsonl"))]
-starts = [e["params"] for e in lines if e["name"] == "level_start"]
-finishes = [e["params"] for e in lines if e["name"] == "level_finish"]
-assert len(starts) >= 3 and len(finishes) >= 3, f"{len(starts)} starts, {len(finishes)} finishes"
-assert [s["level_number"] for s in starts[:3]] == [1, 2, 3], starts
-assert [s["level_count"] for s in starts[:3]] == [1, 2, 3], starts
-assert all(f["result"] == "win" for f in finishes[:3]), finishes
-# Each finish follows its own start.
-order = [e["name"] for e in lines if e["name"] in ("level_start", "level_finish")]
-assert order[:6] == ["level_start", "level_finish"] * 3, order
+order = [e for e in lines if e["name"] in ("level_start", "level_finish")]
+starts = [e["params"] for e in order if e["name"] == "level_start"]
+finishes = [e["params"] for e in order if e["name"] == "level_finish"]
+results = [(s["level_number"], f["result"]) for s, f in zip(starts, finishes)]
+print("levels played:", results)
+# Every level played went Game -> Finish -> Menu, and each finish follows its own start.
+assert states[0] == "Menu", states
+played = len(finishes)
+assert states[1:1 + 3 * played] == ["Game", "Finish", "Menu"] * played, f"state sequence: {states}"
+assert [e["name"] for e in order[:2 * played]] == ["level_start", "level_finish"] * played, order
+assert [s["level_count"] for s in starts] == list(range(1, len(starts) + 1)), starts
+# A win moves on to the next level, a loss plays the same level again.
+for i in range(1, len(starts)):
+    previous, result = results[i - 1]
+    expected = previous + 1 if result == "win" else previous
+    assert starts[i]["level_number"] == expected, f"level {starts[i]['level_number']} after {results[i - 1]}"
+wins = [n for n, r in results if r == "win"]
+assert wins[:3] == [1, 2, 3], f"the first three levels were not all won: {results}"
 saved = json.load(open(os.path.join(d, "data", "SaveFile.es3")))
 completed = saved["completed_levels_count"]["value"]
-# The placeholder locations hold one level each: every win moves on to the next location.
 location = saved["current_location_index"]["value"]
 level = saved["current_location_level_index"]["value"]
-assert completed == len(finishes), f"completed {completed} after {len(finishes)} wins"
-assert (location, level) == (len(finishes), 0), f"saved position: location {location}, level {level}"
-print(f"states {' -> '.join(states[:10])} ...; {len(finishes)} levels won; position: location {location}")
+assert completed == len(wins), f"completed {completed} after {len(wins)} wins"
+# Every location holds two levels, the tutorial one first: each win moves one level on.
+assert (location, level) == (len(wins) // 2, len(wins) % 2), f"saved position: location {location}, level {level}"
+print(f"{played} levels played, {len(wins)} won; position: location {location}, level {level}; states {' -> '.join(states[:10])} ...")
 PY
 echo "PASS"

@@ -8,6 +8,7 @@
 #include "Fighters.h"
 #include "Props.h"
 #include "Weapons.h"
+#include "Presentation.h"
 #include "Wiring.h"
 #include "engine/assets/Resources.h"
 #include "game/battle/BotStateTransition.h"
@@ -94,7 +95,8 @@ bool WriteSettings(ContentFiles& files, BattleSettings& out) {
         {BotState::Idle | BotState::Confuse, BotState::Attack, false},
     };
     out.fighter.transitions = WriteAsset(files, table, "EnemyTransitionsSettings", folder + "EnemyTransitions");
-    return out.fighter.enemy && out.fighter.transitions;
+    out.fighter.countries = WritePresentation(files);
+    return out.fighter.enemy && out.fighter.transitions && out.fighter.countries;
 }
 
 bool WriteWeapons(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel, BattleSettings& out) {

@@ -11,9 +11,11 @@
 #include "engine/data/DataContext.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/References.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFile.h"
+#include "engine/render/Texture2D.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +95,22 @@ std::shared_ptr<engine::Mesh> ContentFiles::Mesh(const std::string& resourcePath
     if (!WriteJson(fs::path(file.string() + ".meta.json"), {{"$guid", GuidFor(resourcePath + ".mesh")}}))
         return nullptr;
     auto loaded = engine::Resources::LoadAsset<engine::Mesh>(resourcePath);
+    if (!loaded) ok_ = false;
+    return loaded;
+}
+
+std::shared_ptr<engine::Sprite> ContentFiles::Picture(const std::string& resourcePath, const engine::Image& image) {
+    const fs::path file = resources_ / (resourcePath + ".png");
+    fs::create_directories(file.parent_path());
+    if (!image.WritePng(file.string())) {
+        ok_ = false;
+        return nullptr;
+    }
+    Note(file);
+    if (!WriteJson(fs::path(file.string() + ".meta.json"),
+                   {{"$guid", GuidFor(resourcePath + ".png")}, {"_wrapMode", "Clamp"}}))
+        return nullptr;
+    auto loaded = engine::Resources::LoadAsset<engine::Sprite>(resourcePath);
     if (!loaded) ok_ = false;
     return loaded;
 }

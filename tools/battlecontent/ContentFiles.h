@@ -15,8 +15,10 @@
 namespace engine {
 class GameObject;
 class Material;
+class Image;
 class Mesh;
 class ScriptableObject;
+struct Sprite;
 }  // namespace engine
 
 namespace content {
@@ -34,6 +36,8 @@ public:
     std::shared_ptr<engine::Material> Material(const std::string& resourcePath, const engine::Material& material);
     // Writes the mesh as "<resourcePath>.mesh" with its meta file and loads it back.
     std::shared_ptr<engine::Mesh> Mesh(const std::string& resourcePath, const engine::Mesh& mesh);
+    // Writes the picture as "<resourcePath>.png" with its meta file and loads its sprite back.
+    std::shared_ptr<engine::Sprite> Picture(const std::string& resourcePath, const engine::Image& image);
     // Writes the tree as "<resourcePath>.prefab.json".
     bool Template(engine::GameObject* root, const std::string& resourcePath);
     // Writes a data asset of `type` from its field list as "<resourcePath>.asset.json".

@@ -234,12 +234,18 @@ const std::map<std::string, std::vector<PickUpPlace>>& PickUpTable() {
 }  // namespace
 
 bool WriteArmoury(ContentFiles& files, const std::shared_ptr<engine::Material>& voxel, Armoury& out) {
-    nlohmann::json shot = {{"$type", "AudioSystemUnit"}, {"Clips", {{{"$path", "Sounds/Shot"}}}}, {"IsSaveStop", false}};
-    if (!files.DataAssetJson(shot, std::string(kBattleFolder) + "/Sounds/Shot")) return false;
+    // The battle's own sound assets over the shared clips, so every reference stays inside the
+    // battle folder that this tool writes.
+    const auto sound = [&](const char* name, const char* clip) -> Quorvin::AudioSystemUnit* {
+        nlohmann::json unit = {{"$type", "AudioSystemUnit"}, {"Clips", {{{"$path", clip}}}}, {"IsSaveStop", false}};
+        const std::string path = std::string(kBattleFolder) + "/Sounds/" + name;
+        return files.DataAssetJson(unit, path) ? Load<Quorvin::AudioSystemUnit>(path) : nullptr;
+    };
     Sounds& sounds = LoadedSounds();
-    sounds.shot = Load<Quorvin::AudioSystemUnit>(std::string(kBattleFolder) + "/Sounds/Shot");
-    sounds.hit = Load<Quorvin::AudioSystemUnit>("Audio/Hit");
-    sounds.pick = Load<Quorvin::AudioSystemUnit>("Audio/Coin");
+    sounds.shot = sound("Shot", "Sounds/Shot");
+    sounds.hit = sound("WeaponHit", "Sounds/Hit");
+    sounds.pick = sound("PickUp", "Sounds/Coin");
+    if (!sounds.shot || !sounds.hit || !sounds.pick) return false;
 
     // ---- bullets
     const auto bulletMesh = [&](const std::string& name, const Color& colour, int length) {

@@ -1,5 +1,7 @@
 #include "Wiring.h"
 
+#include "Presentation.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -154,6 +156,7 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
         character->_characterImplementation = side;
         movement->_implementation = root->AddComponent<CharacterMovementImplementationBase>();
     }
+    WireFighterPresentation(body, character, assets.countries);
 }
 
 void WireDummyWeapon(GameObject* weapon) {
@@ -204,6 +207,7 @@ void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& asse
     finish->_delayAfterSuccessfulAction = 0.5f;
     level->_levelFinishController = finish;
     level->_levelParticleController = finishObject->AddComponent<LevelParticleController>();
+    WireCameraTarget(arena, level);
 }
 
 }  // namespace content

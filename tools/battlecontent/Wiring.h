@@ -10,6 +10,7 @@
 namespace Quorvin {
 class AttackSettings;
 class CharacterBase;
+class CharacterCountrySettings;
 class EnemySettings;
 class EnemyTransitionsSettings;
 class WeaponSettings;
@@ -21,6 +22,7 @@ struct FighterAssets {
     std::vector<Quorvin::AttackSettings*> attacks;
     Quorvin::EnemySettings* enemy = nullptr;
     Quorvin::EnemyTransitionsSettings* transitions = nullptr;
+    Quorvin::CharacterCountrySettings* countries = nullptr;  // enemies' names and flags
 };
 
 // Adds the fighter's components on its root and body parts.

@@ -408,13 +408,23 @@ void CameraController::Serialize(engine::Archive& ar) {
 
 // --- helpers -------------------------------------------------------------------------------
 
+namespace {
+// The current level's camera, else the engine's main camera (a level run without the game's
+// services).
+engine::Transform* MainCameraTransform() {
+    engine::Camera* camera = nullptr;
+    if (GameContainer::HasInstance()) camera = GameContainer::Instance()->MainCamera();
+    if (!camera) camera = engine::Camera::Main();
+    return camera ? camera->GetTransform() : nullptr;
+}
+}  // namespace
+
 void LookAtCameraObject::Start() {
-    if (lookTarget) return;
-    if (GameContainer* container = GameContainer::Instance())
-        if (engine::Camera* camera = container->MainCamera()) lookTarget = camera->GetTransform();
+    if (!lookTarget) lookTarget = MainCameraTransform();
 }
 
 void LookAtCameraObject::Update() {
+    if (!lookTarget) lookTarget = MainCameraTransform();  // none yet when it first ran
     if (engine::Transform* target = lookTarget.Get()) GetTransform()->LookAt(target->Position());
 }
 

@@ -154,7 +154,8 @@ private:
     engine::Vector3 additionalPositionOffsetVector{0.0f};
 };
 
-// Turns its object to look at a target; without one it takes the main camera when it first runs.
+// Turns its object to look at a target; without one it takes the main camera (the current
+// level's, else the engine's), trying again every frame until there is one.
 class LookAtCameraObject : public engine::MonoBehaviour {
 public:
     void Start() override;
