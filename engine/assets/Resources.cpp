@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/detail/AssetDatabase.h"
+#include "engine/object/Transform.h"
 
 namespace engine {
 
@@ -15,6 +16,19 @@ void Resources::UnloadAsset(Object* asset) {
 
 bool Resources::IsLoaded(const Object* asset) {
     return asset && detail::AssetDatabase::Get().IsLoaded(asset);
+}
+
+bool Resources::IsTemplate(const Object* object) {
+    if (!object) return false;
+    auto& db = detail::AssetDatabase::Get();
+    if (db.TemplateOf(object)) return true;
+    // Objects and components the file gives no id are not listed: their tree's root is.
+    const GameObject* g = dynamic_cast<const GameObject*>(object);
+    if (!g)
+        if (const auto* c = dynamic_cast<const Component*>(object)) g = c->GetGameObject();
+    for (const Transform* t = g ? g->GetTransform() : nullptr; t; t = t->Parent())
+        if (db.TemplateOf(t->GetGameObject())) return true;
+    return false;
 }
 
 bool Resources::IsLoaded(std::string_view path) {

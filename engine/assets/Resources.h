@@ -96,6 +96,9 @@ public:
     static void UnloadUnusedAssets();
 
     static bool IsLoaded(const Object* asset);
+    // True for the prototype of a loaded template (its root, one of its objects or components):
+    // what Load gives for a template, never a live copy made by Instantiate.
+    static bool IsTemplate(const Object* object);
     // Also true when a shared asset of that file is loaded.
     static bool IsLoaded(std::string_view path);
     static bool Exists(std::string_view path);

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ScriptableObject.h"
 #include "game/skins/CharacterSkinControllers.h"
+#include "game/skins/CharacterVoxelSkinController.h"
 #include "game/skins/PlayerCharacterVisual.h"
 #include "game/skins/ProgressSkins.h"
 #include "game/skins/SkinCategories.h"
@@ -26,6 +27,7 @@ void RegisterSkinsTypes() {
     Components::Register<Skins::CharacterMeshRendererSkinController>();
     Components::Register<Skins::CharacterSkinController>();
     Components::Register<Skins::CharacterObjectsSkinController>();
+    Components::Register<Skins::CharacterVoxelSkinController>();
     Components::Register<Skins::CharactersComboSkinController>();
     Components::Register<Skins::CharacterVisualPart>();
     Components::Register<Skins::PlayerSkinControllerImplementation>();

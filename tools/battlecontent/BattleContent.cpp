@@ -7,6 +7,7 @@
 #include "ContentFiles.h"
 #include "Fighters.h"
 #include "Props.h"
+#include "SkinWiring.h"
 #include "Weapons.h"
 #include "Presentation.h"
 #include "Wiring.h"
@@ -15,6 +16,7 @@
 #include "game/battle/CharacterAttackController.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterWeaponController.h"
+#include "game/battle/Level.h"
 #include "game/battle/WeaponSettings.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/object/GameObject.h"
@@ -119,7 +121,9 @@ bool WriteFighters(ContentFiles& files, const std::shared_ptr<engine::Material>&
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const FighterLook& look = looks[i];
         FighterBody body = BuildFighterBody(look, files, voxel);
-        WireFighter(body, i == 0 ? Quorvin::CharacterTeam::Player : Quorvin::CharacterTeam::Enemy, settings.fighter);
+        const Quorvin::CharacterTeam team = i == 0 ? Quorvin::CharacterTeam::Player : Quorvin::CharacterTeam::Enemy;
+        WireFighter(body, team, settings.fighter);
+        WireFighterSkins(body, look, team);
         const bool ok = files.Template(body.root, std::string(kBattleFolder) + "/Fighters/" + look.name);
         engine::Object::DestroyImmediate(body.root);
         if (!ok) return false;
@@ -147,6 +151,8 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
         if (!assets.enemy) return false;
         WireArena(arena, plan, assets);
         PlacePickUps(plan, arena.root->GetTransform(), settings.armoury);
+        if (auto* level = arena.root->GetComponent<Quorvin::Level>())
+            if (!WireEnemyLevelSkins(*level, assets.randomSeed - 1)) return false;  // its place in play order
         const bool ok = files.Template(arena.root, std::string(kBattleFolder) + "/Levels/" + plan.name);
         engine::Object::DestroyImmediate(arena.root);
         if (!ok) return false;
@@ -211,7 +217,7 @@ bool WriteBattleContent(ContentFiles& files) {
     if (!voxel) return false;
     BattleSettings settings;
     return WriteSettings(files, settings) && WriteWeapons(files, voxel, settings) &&
-           WriteFighters(files, voxel, settings) && WriteArenas(files, voxel, settings) && WriteLocations(files);
+           WriteFighters(files, voxel, settings) && WriteMenuCharacter(files, voxel) && WriteArenas(files, voxel, settings) && WriteLocations(files);
 }
 
 }  // namespace content

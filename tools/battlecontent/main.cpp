@@ -63,11 +63,16 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(target, ec);
         fs::create_directories(target / "Resources");
-        // The content refers to shared assets it does not write (sounds, for one): the scratch
-        // folder starts with the committed resources outside the battle folder.
-        for (const auto& entry : fs::directory_iterator(committed / "Resources")) {
+        // The content names assets other tools write (skins, sounds): the check reads the
+        // committed ones, everything but the battle folder itself.
+        for (const auto& entry : fs::directory_iterator(committed / "Resources", ec)) {
             if (entry.path().filename() == content::kBattleFolder) continue;
             fs::copy(entry.path(), target / "Resources" / entry.path().filename(), fs::copy_options::recursive, ec);
+            if (ec) break;
+        }
+        if (ec) {
+            std::fprintf(stderr, "qb_battlecontent: cannot copy the committed assets: %s\n", ec.message().c_str());
+            return 1;
         }
     }
     engine::AssetPaths::SetProjectFolder(target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -68,8 +69,9 @@ ScreenBase* ScreensManager::InstanceOf(ScreenBase* page) {
     if (!page) return nullptr;
     const bool known = std::any_of(existedScreens.begin(), existedScreens.end(),
                                    [page](const auto& ref) { return ref.Get() == page; });
-    if (known || page->GetTransform()->Parent()) return page;
-    // A template: its page.
+    // A template's prototype sits under the store's holder object, so having a parent tells
+    // nothing: ask the store. A template is replaced by its page; any live page is itself.
+    if (known || !engine::Resources::IsTemplate(page)) return page;
     return FindOrCreatePage(page->ScreenName());
 }
 

@@ -59,7 +59,7 @@ public:
         if (!screen) return nullptr;
         return static_cast<T*>(ShowScreen(static_cast<ScreenBase*>(screen), std::move(record)));
     }
-    // A template (a page without parent) is replaced by its page. Returns the page at once; it
+    // A template (what the resource store gives for a page) is replaced by its page. Returns the page at once; it
     // shows when the current screen's hide completes.
     ScreenBase* ShowScreen(ScreenBase* screen, ScreenShowRecord record = nullptr);
 

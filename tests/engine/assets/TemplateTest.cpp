@@ -59,6 +59,26 @@ TEST_F(TemplateTest, ATemplateLoadsAsAPrototypeThatNeverWakes) {
     EXPECT_EQ(Health::awakeCount, 0);
 }
 
+// The store tells its prototypes from live objects: every object and component of a loaded
+// template (with or without an id in the file) is one, copies and scene objects are not.
+TEST_F(TemplateTest, TheStoreTellsATemplatesObjectsFromLiveOnes) {
+    auto* prototype = Resources::Load<GameObject>("Prefabs/Enemy");
+    ASSERT_NE(prototype, nullptr);
+    ASSERT_NE(prototype->GetTransform()->Parent(), nullptr) << "kept under the store's holder";
+    GameObject* eye = prototype->GetTransform()->GetChild(0)->GetGameObject();
+    GameObject* spare = prototype->GetTransform()->GetChild(1)->GetGameObject();
+    EXPECT_TRUE(Resources::IsTemplate(prototype));
+    EXPECT_TRUE(Resources::IsTemplate(Resources::Load<Health>("Prefabs/Enemy")));
+    EXPECT_TRUE(Resources::IsTemplate(eye));
+    EXPECT_TRUE(Resources::IsTemplate(spare->GetComponent<Weapon>()));
+    GameObject* copy = engine::Instantiate(prototype);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(Resources::IsTemplate(copy));
+    EXPECT_FALSE(Resources::IsTemplate(copy->GetTransform()->GetChild(0)->GetGameObject()));
+    EXPECT_FALSE(Resources::IsTemplate(GameObject::Create("Loose")));
+    EXPECT_FALSE(Resources::IsTemplate(nullptr));
+}
+
 TEST_F(TemplateTest, InstantiatingATemplateSetsEveryFieldBeforeAwake) {
     auto* prototype = Resources::Load<Health>("Prefabs/Enemy");
     ASSERT_NE(prototype, nullptr);

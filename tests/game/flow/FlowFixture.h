@@ -24,6 +24,7 @@
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/startup/GameManager.h"
 #include "game/levels/CommonLocationsSettings.h"
+#include "game/skins/SkinsResourcesConfig.h"
 #include "support/TempDataFolder.h"
 
 namespace flowtest {
@@ -56,6 +57,10 @@ protected:
         analytics->AvailableAnalytics = {
             engine::ScriptableObject::CreateInstance<Quorvin::AppmetricaAnalyticsSettings>()};
         game->AddGameConfig(analytics);
+        // The menu character also wears the equipped hands.
+        if (auto* hands = engine::Resources::Load<Quorvin::ResourcesFramework::SkinsResourcesConfig>(
+                "Skins/Configs/SkinsConfig_factory_hands"))
+            game->AddGameConfig(hands);
     }
     ~FlowFixture() override {
         engine::Time::SetTimeScale(1.0f);

@@ -137,9 +137,7 @@ TEST(SkinScreenshot, NewSkinPopupPreviewsTheSkinAndSkips) {
     record->CollectCallback = [&] { ++collected; };
     record->SkipCallback = [&] { ++skipped; };
     Quorvin::ScreensManager* screens = Quorvin::ScreensManager::Instance();
-    // The win screen's screens list names the popup; here it is added to the stock list.
-    std::ifstream file(std::string(QB_ASSETS_DIR) + "/Resources/Skins/UI/ProgressSkinScreen.prefab.json");
-    screens->screensAssets.emplace_back(nlohmann::json::parse(file)["$guid"].get<std::string>());
+    // The shipped screens list names the popup, so the finish flow can open it by its class.
     auto* popup = screens->ShowPopup<ProgressSkinScreen>(record);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(screens->ShowedPopups().size(), 1u);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ScreensTestSupport.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "game/core/assetlinks/GuidMapper.h"
@@ -163,6 +164,42 @@ TEST_F(ScreensManagerTest, FirstScreenShowsAtOnceWithTheDefaultRecord) {
     EXPECT_EQ(m->GetCurrentScreen<GameScreen>(), nullptr);
     ASSERT_NE(menu->ShowData(), nullptr);
     EXPECT_TRUE(menu->ShowData()->ShouldShowWithAnimation);
+}
+
+// What the resource store gives for a page is its template (the prototype sits under the store's
+// holder, so it has a parent): showing it shows the manager's page made from it, never the
+// template; a live page the manager did not make shows as itself.
+TEST_F(ScreensManagerTest, ShowingATemplateShowsItsPageAndALivePageShowsItself) {
+    ScreensManager* m = Manager();
+    auto* menuTemplate = engine::Resources::Load<MenuScreen>("UI/MenuScreen");
+    auto* popupTemplate = engine::Resources::Load<SettingsPopup>("UI/SettingsPopup");
+    ASSERT_NE(menuTemplate, nullptr);
+    ASSERT_NE(popupTemplate, nullptr);
+    ASSERT_NE(menuTemplate->GetTransform()->Parent(), nullptr);
+
+    ScreenBase* menu = m->ShowScreen(menuTemplate);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu, menuTemplate);
+    EXPECT_EQ(menu, m->GetScreen<MenuScreen>());
+    EXPECT_EQ(menu->GetTransform()->Parent(), m->ScreensTransform());
+    EXPECT_EQ(m->CurrentScreen(), menu);
+    EXPECT_TRUE(menu->IsActive());
+    EXPECT_EQ(m->ShowScreen(menuTemplate), menu) << "one page per template";
+
+    m->ShowPopup(popupTemplate);
+    ASSERT_EQ(m->ShowedPopups().size(), 1u);
+    EXPECT_NE(m->ShowedPopups()[0], popupTemplate);
+    EXPECT_EQ(m->ShowedPopups()[0], m->GetScreen<SettingsPopup>());
+    EXPECT_TRUE(m->ShowedPopups()[0]->IsActive());
+    EXPECT_EQ(m->ExistedScreens().size(), 4u);
+
+    // A page placed in the scene at the root, outside the manager.
+    auto* loose = engine::Instantiate(popupTemplate);
+    ASSERT_NE(loose, nullptr);
+    m->ShowPopup(loose);
+    ASSERT_EQ(m->ShowedPopups().size(), 2u);
+    EXPECT_EQ(m->ShowedPopups()[1], loose);
+    EXPECT_EQ(m->ExistedScreens().size(), 4u);
 }
 
 TEST_F(ScreensManagerTest, TheOldScreenStaysCurrentUntilItsHideCompletes) {
