@@ -90,6 +90,15 @@ VoxelShape BackdropShape(const ArenaSpec& plan) {
     });
 }
 
+// A low fence across the floor's end, planks in the backdrop's tones.
+VoxelShape RailShape(const ArenaSpec& plan) {
+    const int nx = static_cast<int>(std::lround(plan.depth / 0.5f));
+    return VoxelShape::Box({nx, 3, 1}, 0.5f, [&](glm::ivec3 c, glm::ivec3 n) {
+        if (c.y == n.y - 1) return Shade(plan.wallB, 0.8f);
+        return (c.x % 2 == 0) ? plan.wallA : plan.wallB;
+    });
+}
+
 VoxelShape PostShape() {
     return VoxelShape::Box({2, 12, 2}, 0.1f, [](glm::ivec3 c, glm::ivec3) {
         return (c.y / 2) % 2 ? Rgb(240, 240, 240) : Rgb(230, 40, 40);
@@ -119,6 +128,9 @@ std::vector<ArenaSpec> ArenaSpecs() {
     // Tutorial: a warm dojo, short and safe.
     add("Level01", 7.0f, Rgb(232, 204, 150), Rgb(214, 180, 124), Rgb(120, 78, 44), Rgb(244, 236, 214),
         Rgb(96, 60, 36), Backdrop::Fence, 0, 0, 20.0f);
+    // Nobody is shoved off behind the first level's player: without the rail an idle player and the
+    // charging enemy drop off that end together, and the later fall turned the loss into a win.
+    out.back().nearRail = true;
     add("Level02", 7.0f, Rgb(232, 204, 150), Rgb(214, 180, 124), Rgb(120, 78, 44), Rgb(244, 236, 214),
         Rgb(96, 60, 36), Backdrop::Fence, 2, 1, 30.0f);
     // Rooftop: grey concrete, brick wall, hazard rim.
@@ -164,6 +176,14 @@ ArenaBuild BuildArena(const ArenaSpec& plan, ContentFiles& files, const std::sha
         g->GetTransform()->SetLocalPosition({-plan.depth * 0.5f + 0.2f, 0.6f, (side == 0 ? -1.0f : 1.0f) * (plan.length * 0.5f - 0.2f)});
         g->AddComponent<engine::MeshFilter>()->SetSharedMesh(post);
         g->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(voxelMaterial);
+    }
+    if (plan.nearRail) {
+        GameObject* rail = MeshObject("RailNear", environment->GetTransform(), RailShape(plan), meshes + "RailNear",
+                                      files, voxelMaterial);
+        rail->GetTransform()->SetLocalPosition({0, 0.75f, -plan.length * 0.5f + 0.25f});
+        auto* railCollider = rail->AddComponent<engine::BoxCollider>();
+        railCollider->SetSize({plan.depth, 1.5f, 0.5f});
+        railCollider->SetMaterial(0.3f, 0.0f);
     }
     PlaceProps(plan, environment->GetTransform(), files, voxelMaterial);
 

@@ -37,6 +37,7 @@ struct ArenaSpec {
     int props = 0;                // unused: breakable props come from the table in Props.cpp
     int enemyLook = 0;            // index into the enemy looks
     float enemyHealth = 20.0f;    // the level's enemy start health
+    bool nearRail = false;        // a rail closes the player's end of the floor
     std::string levelType = "Normal";
 };
 
