@@ -31,8 +31,6 @@
 #include "game/battle/RigidbodyClamper.h"
 #include "game/battle/SelectionWeapon.h"
 #include "game/battle/TriggerBase.h"
-#include "game/battle/VoxelPart.h"
-#include "game/battle/sample/VoxelsDemoFlow.h"
 #include "game/battle/WeaponSettings.h"
 
 namespace Quorvin {
@@ -70,9 +68,6 @@ void RegisterBattleTypes() {
     ComponentRegistry::Register<WeaponBase>();
     ComponentRegistry::Register<CollisionRoot>();
     ComponentRegistry::Register<CollisionPart>();
-    ComponentRegistry::Register<OriginPart>();
-    ComponentRegistry::Register<VoxelPart>();
-    ComponentRegistry::Register<VoxelsDemoFlow>();
     ComponentRegistry::Register<FaceController>();
     ComponentRegistry::Register<CharacterAnimatorController>();
     ComponentRegistry::Register<CharacterInfoController>();

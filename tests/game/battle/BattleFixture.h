@@ -111,9 +111,10 @@ struct BattleFixture : ::testing::Test {
         movement->_hips = hipsBody;
         auto* body = root->AddComponent<CollisionRoot>();
         auto* voxel = hips->AddComponent<CollisionPart>();
-        voxel->Rigidbody = hipsBody;
+        voxel->_root = body;
+        voxel->_partEntity = part;
         body->_parts.emplace_back(voxel);
-        body->_rigs.emplace_back(part);
+        body->_rigidbodies.emplace_back(hipsBody);
 
         character->_healthComponent = health;
         character->_attackController = attacks;
