@@ -6,20 +6,20 @@
 # Usage: menu_to_fight.sh <executable> [frames]
 set -euo pipefail
 exe="$1"
-frames="${2:-6000}"
+frames="${2:-15000}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 # One gesture every 90 frames: a tap on the Play button (bottom centre of the menu), then a finger
-# put down in the middle, dragged right and a little up, held, then dragged back left and held
-# before it lifts: in a fight that swings the player's weapon into the enemy and pulls it back,
-# so the player does not run off the floor. In the menu the drag touches nothing. A tap on the
-# finish screen's Next (below Play) ends each gesture. Taps that land while a level runs or the
+# put down in the middle, dragged right and a little up and held before it lifts: in a fight that
+# swings the player's weapon into the enemy. In the menu the drag touches nothing. A tap on the
+# finish screen's Next (below Play) ends each gesture. A lost level is played again, so the run is
+# long enough for several tries at each of the first three levels. Taps that land while a level runs or the
 # curtain is up, or where the page shown has no button, change nothing.
 python3 - "$dir/touches.txt" "$frames" <<'PY'
 import sys
 path, frames = sys.argv[1], int(sys.argv[2])
 with open(path, "w") as f:
-    f.write("# taps on Play, drags toward the enemy and back, taps on Next\n")
+    f.write("# taps on Play, drags toward the enemy, taps on Next\n")
     for start in range(200, frames - 100, 90):
         f.write(f"{start} down 0.5 0.27\n{start + 3} up 0.5 0.27\n")
         t = start + 6
@@ -27,7 +27,7 @@ with open(path, "w") as f:
         for i in range(1, 11):
             f.write(f"{t + i} move {0.5 + 0.02 * i:.3f} {0.5 + 0.003 * i:.4f}\n")
         for i in range(1, 11):
-            f.write(f"{t + 30 + i} move {0.7 - 0.04 * i:.3f} 0.53\n")
+            f.write(f"{t + 30 + i} move {0.7:.3f} 0.53\n")
         f.write(f"{t + 55} up 0.3 0.53\n")
         f.write(f"{start + 75} down 0.5 0.09\n{start + 78} up 0.5 0.09\n")
 PY
