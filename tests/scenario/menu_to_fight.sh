@@ -13,8 +13,8 @@ trap 'rm -rf "$dir"' EXIT
 # put down in the middle, dragged right and a little up and held before it lifts: in a fight that
 # swings the player's weapon into the enemy. In the menu the drag touches nothing. A tap on the
 # finish screen's Next (below Play) ends each gesture. A lost level is played again, so the run is
-# long enough for several tries at each of the first three levels. Taps that land while a level runs or the
-# curtain is up, or where the page shown has no button, change nothing.
+# long enough for several tries at each of the first three levels. Taps that land while a level
+# runs or the curtain is up, or where the page shown has no button, change nothing.
 python3 - "$dir/touches.txt" "$frames" <<'PY'
 import sys
 path, frames = sys.argv[1], int(sys.argv[2])
