@@ -19,6 +19,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
 #include "game/GameTypes.h"
+#include "game/battle/sample/VoxelsDemoFlow.h"
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/services/sample/AdsDemoFlow.h"
 #include "game/ui/sample/SampleScreens.h"
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         return 0;
     }
-    if (!options.demo.empty() && options.demo != "screens" && options.demo != "ads") {
-        engine::Log::Error("--demo knows: screens, ads");
+    if (!options.demo.empty() && options.demo != "screens" && options.demo != "ads" && options.demo != "voxels") {
+        engine::Log::Error("--demo knows: screens, ads, voxels");
         return 2;
     }
     engine::ApplicationConfig config;
@@ -76,12 +77,18 @@ int main(int argc, char** argv) {
     Quorvin::RegisterGameTypes();
     Quorvin::GuidMapper::Parse();
     engine::Scene* first = nullptr;
-    if (engine::SceneLoader::SceneCountInBuildSettings() > 0) first = engine::SceneLoader::LoadScene(0);
+    // The voxel walk needs no menu: it opens a battle level on its own.
+    if (engine::SceneLoader::SceneCountInBuildSettings() > 0 && options.demo != "voxels")
+        first = engine::SceneLoader::LoadScene(0);
     // The main scene brings up the game's menu. The sample pages (--demo screens) walk through
     // themselves over the stock scene instead, once the loading scene has gone; without a scene
     // list the stock scene and screen show that drawing works.
     const std::string demo = options.demo;
     auto buildStock = [demo] {
+        if (demo == "voxels") {
+            engine::GameObject::Create("VoxelsDemoFlow")->AddComponent<Quorvin::VoxelsDemoFlow>();
+            return;
+        }
         engine::render::BuildTestScene();
         if (demo == "screens")
             engine::GameObject::Create("SampleScreensFlow")->AddComponent<Quorvin::SampleScreensFlow>();

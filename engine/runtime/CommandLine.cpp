@@ -89,7 +89,7 @@ bool CommandLine::Parse(const std::vector<std::string_view>& args, CommandLine& 
 const char* CommandLine::Usage() {
     return "usage: quorvin-brawl [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
            "                     [--platform android|ios] [--lang CODE] [--deeplink KEY] [--offline]\n"
-           "                     [--demo screens|ads] [--input-script FILE] [--screenshot-at N=FILE]\n";
+           "                     [--demo screens|ads|voxels] [--input-script FILE] [--screenshot-at N=FILE]\n";
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@
 #include "game/battle/RigidbodyClamper.h"
 #include "game/battle/SelectionWeapon.h"
 #include "game/battle/TriggerBase.h"
+#include "game/battle/VoxelPart.h"
+#include "game/battle/sample/VoxelsDemoFlow.h"
 #include "game/battle/WeaponSettings.h"
 
 namespace Quorvin {
@@ -68,6 +70,9 @@ void RegisterBattleTypes() {
     ComponentRegistry::Register<WeaponBase>();
     ComponentRegistry::Register<CollisionRoot>();
     ComponentRegistry::Register<CollisionPart>();
+    ComponentRegistry::Register<OriginPart>();
+    ComponentRegistry::Register<VoxelPart>();
+    ComponentRegistry::Register<VoxelsDemoFlow>();
     ComponentRegistry::Register<FaceController>();
     ComponentRegistry::Register<CharacterAnimatorController>();
     ComponentRegistry::Register<CharacterInfoController>();

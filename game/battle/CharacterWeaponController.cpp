@@ -28,6 +28,11 @@ void WeaponBase::Dispose() {
     if (CollisionRoot* body = _collision.Get()) body->Dispose();
 }
 
+void WeaponBase::Update() {
+    if (!_hasCollision) return;
+    if (CollisionRoot* body = _collision.Get()) body->CheckDestruction();
+}
+
 void WeaponBase::AddJoint(engine::Rigidbody* connectedBody) {
     if (!_joint) _joint = GetGameObject()->AddComponent<engine::FixedJoint>();
     if (engine::FixedJoint* joint = _joint.Get()) joint->SetConnectedBody(connectedBody);

@@ -25,6 +25,8 @@ class WeaponBase : public engine::MonoBehaviour {
 public:
     virtual void Initialize();
     virtual void Dispose();
+    // A weapon with a breakable body runs its body's removal pass every frame while enabled.
+    void Update() override;
     void AddJoint(engine::Rigidbody* connectedBody);
     // Lets go of the weapon: disposed, its joint gone and its collider solid.
     void Break();

@@ -6,6 +6,7 @@
 #include "Arenas.h"
 #include "ContentFiles.h"
 #include "Fighters.h"
+#include "Voxels.h"
 #include "Props.h"
 #include "SkinWiring.h"
 #include "Weapons.h"
@@ -20,6 +21,7 @@
 #include "game/battle/WeaponSettings.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/object/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "game/core/camera/CameraController.h"
 #include "game/levels/CommonLevel.h"
@@ -139,6 +141,11 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
     const std::vector<FighterLook> enemies = EnemyLooks();
     Quorvin::CharacterBase* player = FighterTemplate(PlayerLook().name);
     if (!player) return false;
+    engine::GameObject* burst = BuildVoxelBreakParticle(voxel);
+    const bool burstWritten = files.Template(burst, kVoxelBreakPath);
+    engine::Object::DestroyImmediate(burst);
+    if (!burstWritten) return false;
+    auto* voxelBreak = engine::Resources::Load<engine::ParticleSystem>(kVoxelBreakPath);
     int seed = 1;
     for (const ArenaSpec& plan : ArenaSpecs()) {
         ArenaBuild arena = BuildArena(plan, files, voxel);
@@ -148,6 +155,7 @@ bool WriteArenas(ContentFiles& files, const std::shared_ptr<engine::Material>& v
         assets.dummyWeapon = ArenaWeapon(plan, settings.armoury, settings.dummyWeapon);
         assets.enemyHealth = plan.enemyHealth;
         assets.randomSeed = seed++;
+        assets.voxelBreak = voxelBreak;
         if (!assets.enemy) return false;
         WireArena(arena, plan, assets);
         PlacePickUps(plan, arena.root->GetTransform(), settings.armoury);

@@ -1,5 +1,6 @@
 #include "Wiring.h"
 
+#include "Voxels.h"
 #include "Presentation.h"
 
 #include "engine/object/GameObject.h"
@@ -105,15 +106,8 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
         entity->_configurableJoint = part.joint;
         entity->_canSendCollide = true;
         if (auto* collider = part.object->GetComponent<engine::Collider>()) entity->_colliders.emplace_back(collider);
-        auto* collisionPart = part.object->AddComponent<CollisionPart>();
-        collisionPart->_root = collisionRoot;
-        collisionPart->_partEntity = entity;
-        collisionPart->_rigidbody = part.body;
-        collisionPart->_isMainPart = i == Hips || i == Torso || i == Head;
-        entity->_collisionPart = collisionPart;
-        collisionRoot->_parts.emplace_back(collisionPart);
-        collisionRoot->_rigidbodies.emplace_back(part.body);
     }
+    WireVoxelBody(body, collisionRoot, character);
 
     character->_healthComponent = health;
     character->_attackController = attacks;
@@ -206,7 +200,9 @@ void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& asse
     finish->_fatalityEndTime = TimeChangeInfo{1.0f, 0.3f};
     finish->_delayAfterSuccessfulAction = 0.5f;
     level->_levelFinishController = finish;
-    level->_levelParticleController = finishObject->AddComponent<LevelParticleController>();
+    auto* particles = finishObject->AddComponent<LevelParticleController>();
+    particles->_voxelBreakParticle = assets.voxelBreak;
+    level->_levelParticleController = particles;
     WireCameraTarget(arena, level);
 }
 

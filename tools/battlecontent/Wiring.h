@@ -7,6 +7,10 @@
 #include "Fighters.h"
 #include "game/battle/BattleEnums.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Quorvin {
 class AttackSettings;
 class CharacterBase;
@@ -38,6 +42,7 @@ struct LevelAssets {
     Quorvin::WeaponSettings* dummyWeapon = nullptr;
     float enemyHealth = 20.0f;
     int randomSeed = 0;
+    engine::ParticleSystem* voxelBreak = nullptr;  // the break particle of removed cubes
 };
 void WireArena(ArenaBuild& arena, const ArenaSpec& plan, const LevelAssets& assets);
 

@@ -111,10 +111,9 @@ struct BattleFixture : ::testing::Test {
         movement->_hips = hipsBody;
         auto* body = root->AddComponent<CollisionRoot>();
         auto* voxel = hips->AddComponent<CollisionPart>();
-        voxel->_root = body;
-        voxel->_partEntity = part;
+        voxel->Rigidbody = hipsBody;
         body->_parts.emplace_back(voxel);
-        body->_rigidbodies.emplace_back(hipsBody);
+        body->_rigs.emplace_back(part);
 
         character->_healthComponent = health;
         character->_attackController = attacks;
