@@ -759,12 +759,13 @@ int main(int argc, char** argv) {
         for (int i = 0; i < rounds; ++i) {
             FightResult r = Fight(levels[0], cap, mirrorOne ? Mirror::After : Mirror::None);
             std::printf(
-                "%s: %.1f game s in %.3f s, %.1fx real time, %s (health: player %.1f, enemy %.1f)%s%s\n",
+                "%s: %.1f game s in %.3f s, %.1fx real time, %s (health: player %.1f, enemy %.1f), poses %016llx%s%s\n",
                 one.c_str(), r.gameSeconds, r.wall, r.wall > 0 ? r.gameSeconds / r.wall : 0.0,
                 !r.finished ? "cap"
                 : r.won     ? "won"
                             : "lost",
-                r.health[0], r.health[1], r.ok ? "" : ", fault: ", r.fault.c_str());
+                r.health[0], r.health[1], static_cast<unsigned long long>(r.poseHash), r.ok ? "" : ", fault: ",
+                r.fault.c_str());
             ok &= r.ok;
         }
         return ok ? 0 : 1;
@@ -814,7 +815,10 @@ int main(int argc, char** argv) {
                     std::sqrt(levelInside[1] / levelRaw[1] * levelInside[2] / levelRaw[2]));
             }
             // The mirror only reads the engine's world: the fight must not change beside it.
-            if (per[l].hash[0] != per[l].hash[1] || per[l].hash[0] != per[l].hash[2]) mirrorDisturbs = true;
+            if (per[l].hash[0] != per[l].hash[1] || per[l].hash[0] != per[l].hash[2]) {
+                std::fprintf(stderr, "fight bench: %s ended in other poses beside the mirror\n", levels[l].c_str());
+                mirrorDisturbs = true;
+            }
         }
         if (plainWall > 0) roundTimesReal.push_back(game / plainWall);
         if (plainCpu > 0) roundTimesRealCpu.push_back(game / plainCpu);

@@ -21,6 +21,10 @@ std::vector<Canvas*>& Registry() {
 }
 
 Canvas* EnabledCanvasOn(const GameObject* g) {
+    // A canvas swaps its object's plain transform for a rectangle when it wakes, so an object
+    // without one carries no live canvas. Checked first: the parent walks of world-space canvases
+    // climb through fighters' bodies, whose components would otherwise be cast one by one.
+    if (!AsRectTransform(g->GetTransform())) return nullptr;
     if (!(detail::UIKinds(g) & detail::kKindCanvas)) return nullptr;
     std::vector<detail::UIComponentEntry> scratch;
     for (const auto& e : detail::UIComponents(g, scratch))
@@ -181,13 +185,22 @@ Canvas* Canvas::Of(const GameObject* object) {
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> roots;
+    // Keys worked out once per canvas: the rank walks the parents.
+    struct Keyed {
+        int rank;
+        int order;
+        Canvas* canvas;
+    };
+    std::vector<Keyed> keyed;
     for (Canvas* c : Registry())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (ModeRank(a) != ModeRank(b)) return ModeRank(a) < ModeRank(b);
-        return a->sortingOrder_ < b->sortingOrder_;
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) keyed.push_back({ModeRank(c), c->sortingOrder_, c});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.order < b.order;
     });
+    std::vector<Canvas*> roots;
+    roots.reserve(keyed.size());
+    for (const Keyed& k : keyed) roots.push_back(k.canvas);
     return roots;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "game/battle/Level.h"
 #include "game/core/audio/SfxAudioSystem.h"
 #include "game/core/haptics/MulticallLockerManager.h"
 #include "game/core/haptics/TapticManager.h"
@@ -18,8 +19,7 @@ namespace Quorvin::BreakableObjects {
 
 namespace {
 
-engine::Vector3 Uniform3(float min, float max) {
-    engine::RandomGenerator& random = engine::Random::Global();
+engine::Vector3 Uniform3(engine::RandomGenerator& random, float min, float max) {
     return {random.Range(min, max), random.Range(min, max), random.Range(min, max)};
 }
 
@@ -80,9 +80,9 @@ void BreakableObject::TriggerBreak(const engine::Vector3& direction, float force
 
 void BreakableObject::AddForce(engine::Rigidbody* body, const engine::Vector3& d, float min, float max) {
     if (!body) return;
-    const engine::Vector3 r = Uniform3(min, max);
+    const engine::Vector3 r = Uniform3(Level::RandomFor(this), min, max);
     body->AddForce({d.x * r.x, d.y * r.y, d.z * r.z}, engine::ForceMode::Force);
-    body->AddTorque(Uniform3(-min, max), engine::ForceMode::Force);
+    body->AddTorque(Uniform3(Level::RandomFor(this), -min, max), engine::ForceMode::Force);
 }
 
 void BreakableObject::AddForce(float force, int firstIndex) {
@@ -93,8 +93,8 @@ void BreakableObject::AddForce(float force, int firstIndex) {
 
 void BreakableObject::AddForce(engine::Rigidbody* body, float force) {
     if (!body) return;
-    body->AddForce(Uniform3(-force, force), engine::ForceMode::Force);
-    body->AddTorque(Uniform3(-force, force), engine::ForceMode::Force);
+    body->AddForce(Uniform3(Level::RandomFor(this), -force, force), engine::ForceMode::Force);
+    body->AddTorque(Uniform3(Level::RandomFor(this), -force, force), engine::ForceMode::Force);
 }
 
 void BreakableObject::SwitchRigidbodyKinematic(bool kinematic, int firstIndex) {

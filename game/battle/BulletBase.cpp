@@ -125,8 +125,7 @@ void BulletBase::Serialize(engine::Archive& ar) {
 void BuckShot::Initialize() {
     BulletBase::Initialize();
     BulletBase* prefab = _buckEntityPrefab.Get();
-    auto* battle = dynamic_cast<Quorvin::Level*>(CurrentLevel());
-    engine::RandomGenerator& random = battle ? battle->Random() : engine::Random::Global();
+    engine::RandomGenerator& random = Level::RandomOf(CurrentLevel());
     engine::Transform* shell = GetTransform();
     const engine::Vector3 forward = shell->Forward();
     // While fewer than the count were made: 2.5 pellets make three.

@@ -159,7 +159,6 @@ void CollisionPart::BreakPart() {
     if (VoxelPart* voxel = Voxel.Get()) voxel->BreakPart();
     engine::Rigidbody* body = Rigidbody.Get();
     if (body) body->SetIsKinematic(false);
-    engine::Log::Infof("{} {}", GetGameObject()->Name(), body ? body->IsKinematic() : false);
 
     for (const auto& ref : Joints)
         if (engine::Joint* joint = ref.Get()) engine::Object::Destroy(joint);

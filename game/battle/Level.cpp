@@ -13,6 +13,7 @@
 #include "game/core/camera/CameraController.h"
 #include "game/core/services/DelayManager.h"
 #include "game/core/time/TimeManager.h"
+#include "game/levels/CommonLevelsManager.h"
 
 namespace Quorvin {
 
@@ -233,6 +234,17 @@ void Level::Serialize(engine::Archive& ar) {
     ar.Field("_minForce", _minForce, 0.0f);
     ar.Field("_timeScaleCooldown", _timeScaleCooldown, 0.0f);
     ar.Field("_randomSeed", _randomSeed, 0);
+}
+
+engine::RandomGenerator& Level::RandomFor(const engine::Component* near) {
+    Level* battle = near ? near->GetGameObject()->GetComponentInParent<Level>() : nullptr;
+    return RandomOf(battle);
+}
+
+engine::RandomGenerator& Level::RandomOf(CommonLevel* level) {
+    if (!level && CommonLevelsManager::HasInstance()) level = CommonLevelsManager::Instance()->CurrentLevel();
+    if (auto* battle = dynamic_cast<Level*>(level)) return battle->Random();
+    return engine::Random::Global();
 }
 
 }  // namespace Quorvin

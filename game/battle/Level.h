@@ -71,6 +71,11 @@ public:
     const std::vector<engine::Ref<CollisionRoot>>& Collisions() const { return _collisions; }
     bool IsSlowMotionCooldown() const;
     engine::RandomGenerator& Random() { return _random; }
+    // The fight's random stream when `level` is a battle level, else the global one: draws
+    // that shape a fight come from its own stream, so the same input replays the same fight.
+    static engine::RandomGenerator& RandomOf(CommonLevel* level);
+    // The same for an object of the level: the battle level above it, else the current one.
+    static engine::RandomGenerator& RandomFor(const engine::Component* near);
 
     void Serialize(engine::Archive& ar);
 

@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterWeaponController.h"
+#include "game/battle/Level.h"
 #include "game/battle/WeaponFeedback.h"
 #include "game/battle/WeaponSettings.h"
 #include "game/core/audio/AudioSystemUnit.h"
@@ -67,7 +68,7 @@ void SelectionWeaponController::Dispose() {
 void SelectionWeaponController::Spawn() {
     SelectionWeaponTrigger* prefab = _selectionWeaponTriggerPrefab.Get();
     if (!prefab || _spawnPoints.empty() || _weapons.empty()) return;
-    engine::RandomGenerator& random = engine::Random::Global();
+    engine::RandomGenerator& random = Level::RandomFor(this);
     const int length = static_cast<int>(_spawnPoints.size());
     const std::vector<int> points = GetRandomNumbers(_spawnWeaponsCount, length, false, random);
     const std::vector<int> weapons =

@@ -137,7 +137,7 @@ void VoxelPart::RefreshInEditor() {
 float VoxelPart::RandomDamageModifier() const {
     if (CharacterBase* character = Character.Get())
         return character->Random().Range(_damageModifier.Min, _damageModifier.Max);
-    return _damageModifier.RandomValue();
+    return Level::RandomFor(this).Range(_damageModifier.Min, _damageModifier.Max);
 }
 
 engine::Vector3 VoxelPart::BlockPosition(const VoxelBlock& block) const {

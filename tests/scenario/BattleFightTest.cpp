@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "BattleHarness.h"
 #include "engine/assets/AssetPaths.h"
@@ -31,14 +32,14 @@ namespace {
 // One level run in its own application, so two runs start from the same physics world.
 class Fight {
 public:
-    explicit Fight(const engine::RenderDeviceOptions* render = nullptr) {
+    explicit Fight(const engine::RenderDeviceOptions* render = nullptr, const char* levelName = "Battle/Levels/Level01") {
         engine::AssetPaths::SetProjectFolder(QB_ASSETS_DIR);
         engine::RegisterEngineComponents();
         Quorvin::RegisterGameTypes();
         if (render) renderSystem = &engine::render::Install(app, *render);
         engine::physics::Install(app);
         engine::TweenSystem::Install(app);
-        GameObject* level = battle_test::LoadTemplate("Battle/Levels/Level01");
+        GameObject* level = battle_test::LoadTemplate(levelName);
         EXPECT_NE(level, nullptr);
         if (!level) return;
         root = engine::Instantiate(level);
@@ -69,8 +70,13 @@ public:
         Quorvin::CharacterBase* enemy = Enemy();
         if (!reader || !player || !enemy || battle->IsLevelFinished()) return;
         if (frame == 0) reader->OnPointerDownEvent.Raise(engine::Vector2(270, 480));
-        const Vector3 from = battle_test::Find(player->GetGameObject(), "HandR")->Position();
-        const Vector3 to = battle_test::Find(enemy->GetGameObject(), "Torso")->Position();
+        // The hand may have been knocked off: the torso then leads.
+        engine::Transform* hand = battle_test::Find(player->GetGameObject(), "HandR");
+        if (!hand) hand = battle_test::Find(player->GetGameObject(), "Torso");
+        engine::Transform* torso = battle_test::Find(enemy->GetGameObject(), "Torso");
+        if (!hand || !torso) return;
+        const Vector3 from = hand->Position();
+        const Vector3 to = torso->Position();
         Vector3 d = to - from;
         if (frame % 60 >= 42) d = -d;
         Quorvin::NewInputInfo info;
@@ -112,8 +118,14 @@ private:
 
 }  // namespace
 
-TEST(BattleFight, DraggingTheWeaponIntoTheEnemyWinsTheFirstLevel) {
-    Fight fight;
+// The first five levels, where a player learns the game, are won by a finger that keeps
+// swinging at the enemy; on every level a player who does nothing is shoved off and loses.
+class BattleFightLevels : public ::testing::TestWithParam<const char*> {};
+class BattleFightFirstLevels : public BattleFightLevels {};
+
+TEST_P(BattleFightFirstLevels, DraggingTheWeaponIntoTheEnemyWins) {
+    const std::string level = std::string("Battle/Levels/") + GetParam();
+    Fight fight(nullptr, level.c_str());
     ASSERT_TRUE(fight.Player() && fight.Enemy());
     const float enemyStart = fight.Enemy()->GetHealthComponent()->CurrentHealth();
     fight.Run(60.0f, [&](int frame) { fight.DragTowardEnemy(frame); });
@@ -124,13 +136,20 @@ TEST(BattleFight, DraggingTheWeaponIntoTheEnemyWinsTheFirstLevel) {
     EXPECT_GT(fight.finishedAt, 1.0f);  // it took a fight
 }
 
-TEST(BattleFight, AnIdlePlayerDoesNotWin) {
-    Fight fight;
+TEST_P(BattleFightLevels, AnIdlePlayerLoses) {
+    const std::string level = std::string("Battle/Levels/") + GetParam();
+    Fight fight(nullptr, level.c_str());
     ASSERT_TRUE(fight.Player() && fight.Enemy());
     fight.Run(60.0f, [](int) {});
-    EXPECT_FALSE(fight.finishes == 1 && fight.won);
-    EXPECT_LE(fight.finishes, 1);
+    EXPECT_EQ(fight.finishes, 1);
+    EXPECT_FALSE(fight.won);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstFiveLevels, BattleFightFirstLevels,
+                         ::testing::Values("Level01", "Level02", "Level03", "Level04", "Level05"));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, BattleFightLevels,
+                         ::testing::Values("Level01", "Level02", "Level03", "Level04", "Level05", "Level06",
+                                           "Level07", "Level08"));
 
 TEST(BattleFight, AnEnemyPushedOffTheFloorFallsIntoTheDeathZoneAndTheLevelIsWonOnce) {
     Fight fight;
@@ -186,3 +205,4 @@ TEST(BattleFight, AScreenshotOfAFightShowsBothFighters) {
     EXPECT_GT(blue, 80);  // the player's shirt
     EXPECT_GT(skin, 80);  // the enemy's bare arms and head
 }
+

@@ -88,7 +88,10 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
 
     auto* movement = root->AddComponent<CharacterMovementController>();
     movement->_character = character;
-    movement->_speed = 3.0f;
+    movement->_speed = team == CharacterTeam::Player ? 3.0f : 2.2f;
+    // A hit takes the steering away for a moment. The player's finger gets it back sooner than
+    // the enemy's state machine, so a person who keeps swinging can win the shoving match.
+    movement->_damagedAffectTime = team == CharacterTeam::Player ? 0.5f : 2.0f;
     movement->_hips = body.parts[Hips].body;
     movement->_movingArmJoint = body.parts[UpperArmR].joint;
     movement->_movingForeArmJoint = body.parts[ForeArmR].joint;
