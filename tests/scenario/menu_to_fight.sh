@@ -48,7 +48,12 @@ print("levels played:", results)
 # Every level played went Game -> Finish -> Menu, and each finish follows its own start.
 assert states[0] == "Menu", states
 played = len(finishes)
-assert states[1:1 + 3 * played] == ["Game", "Finish", "Menu"] * played, f"state sequence: {states}"
+# The run may stop inside a level or on its finish screen, before the menu comes back.
+back = states[1:].count("Menu")
+assert states[1:1 + 3 * back] == ["Game", "Finish", "Menu"] * back, f"state sequence: {states}"
+tail = states[1 + 3 * back:]
+assert tail in ([], ["Game"], ["Game", "Finish"]), f"state sequence: {states}"
+assert played == back + (1 if tail == ["Game", "Finish"] else 0), f"{played} finishes, states {states}"
 assert [e["name"] for e in order[:2 * played]] == ["level_start", "level_finish"] * played, order
 assert [s["level_count"] for s in starts] == list(range(1, len(starts) + 1)), starts
 # A win moves on to the next level, a loss plays the same level again.
