@@ -35,6 +35,14 @@ def menu(path):
     print(f"{os.path.basename(path)}: backdrop {backdrop} play {play}")
     assert backdrop[2] > 80 and backdrop[2] > backdrop[0] + 40, f"no menu backdrop: {backdrop}"
     assert play[1] > 150 and play[0] < 110 and play[2] < 130, f"no green Play button: {play}"
+    # The menu character's pale face shows whole between the name field and the Play button:
+    # nothing covers the top of its head.
+    face = [px(x, y) for y in range(int(h * 0.36), int(h * 0.42)) for x in range(int(w * 0.44), int(w * 0.56))]
+    pale = sum(1 for r, g, b in face if r > 200 and g > 180 and b > 120 and b < 200)
+    field = sum(1 for r, g, b in face if r > 225 and g > 225 and b > 225)
+    print(f"{os.path.basename(path)}: face {pale} field {field} of {len(face)}")
+    assert pale > len(face) // 4, "no menu character's face below the name field"
+    assert field == 0, "the name field covers the menu character's head"
 
 def fight(path):
     w, h, px = read_png(path)
