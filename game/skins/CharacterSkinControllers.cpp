@@ -45,17 +45,20 @@ void CharacterSkinControllerBase::ClearSkin() {
 void CharacterMeshRendererSkinController::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     CharacterSkinControllerBase::SetSkin(skin, shouldDisableOther);
     _currentSkinInfo = skin;
-    auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
-    if (!renderers) return;
-    for (MeshRendererSkinContainerInfo& container : _skinContainers) {
-        const RendererSkinElement* element = renderers->SkinByType(container.SkinType);
+    ForEachRendererSlot(skin, _skinContainers, [&](MeshRendererSkinContainerInfo& container,
+                                                   const RendererSkinElement* element) {
         engine::MeshRenderer* renderer = container.Renderer.Get();
-        if (renderer && (element || shouldDisableOther)) renderer->SetEnabled(element && element->Visibility);
-        if (!element) continue;
+        ShowSlot(renderer, element, shouldDisableOther);
+        if (!element) return;
         if (element->Mesh)
             if (engine::MeshFilter* filter = container.Filter.Get()) filter->SetSharedMesh(element->Mesh);
         if (!element->Materials.empty() && renderer) renderer->SetSharedMaterials(element->Materials);
-    }
+    });
+}
+
+void CharacterMeshRendererSkinController::ShowSlot(engine::MeshRenderer* renderer, const RendererSkinElement* element,
+                                                   bool shouldDisableOther) {
+    if (renderer && (element || shouldDisableOther)) renderer->SetEnabled(element && element->Visibility);
 }
 
 void CharacterMeshRendererSkinController::CopyTo(CharacterMeshRendererSkinController& target) const {
@@ -155,20 +158,17 @@ const std::map<std::string, engine::Ref<engine::Transform>>& CharacterSkinContro
 void CharacterSkinController::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     CharacterSkinControllerBase::SetSkin(skin, shouldDisableOther);
     _currentSkinInfo = skin;
-    auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
-    if (!renderers) return;
-    for (SkinContainerInfo& container : _skinContainers) {
-        const RendererSkinElement* element = renderers->SkinByType(container.SkinType);
+    ForEachRendererSlot(skin, _skinContainers, [&](SkinContainerInfo& container, const RendererSkinElement* element) {
         engine::SkinnedMeshRenderer* renderer = container.Renderer.Get();
-        if (!renderer) continue;
+        if (!renderer) return;
         // Visibility is a mesh-renderer notion; skinned slots only follow presence.
         if (shouldDisableOther) renderer->GetGameObject()->SetActive(element != nullptr);
-        if (!element) continue;
+        if (!element) return;
         if (element->Mesh) renderer->SetSharedMesh(element->Mesh);
         if (!element->Materials.empty()) renderer->SetSharedMaterials(element->Materials);
         if (engine::SkinnedMeshRenderer* origin = element->SkinnedMeshRenderer.Get())
             SkinnedMeshRendererUtils::ReplaceBones(*renderer, *origin, AllBones());
-    }
+    });
 }
 
 // ---- objects -------------------------------------------------------------------------------

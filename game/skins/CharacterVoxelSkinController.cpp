@@ -110,14 +110,11 @@ std::vector<InstancedCubes::Cube> Revoxelise(const std::vector<InstancedCubes::C
 
 void CharacterVoxelSkinController::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     CharacterMeshRendererSkinController::SetSkin(skin, shouldDisableOther);
-    auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
-    if (!renderers) return;
-    for (VoxelSkinContainerInfo& container : _voxelContainers) {
-        const RendererSkinElement* element = renderers->SkinByType(container.SkinType);
-        if (engine::MeshRenderer* renderer = container.Renderer.Get(); renderer && (element || shouldDisableOther))
-            renderer->SetEnabled(element && element->Visibility);
+    ForEachRendererSlot(skin, _voxelContainers, [&](VoxelSkinContainerInfo& container,
+                                                    const RendererSkinElement* element) {
+        ShowSlot(container.Renderer.Get(), element, shouldDisableOther);
         if (element) Apply(container, *element);
-    }
+    });
 }
 
 void CharacterVoxelSkinController::Apply(VoxelSkinContainerInfo& container, const RendererSkinElement& element) {
