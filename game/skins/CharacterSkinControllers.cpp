@@ -61,9 +61,26 @@ void CharacterMeshRendererSkinController::ShowSlot(engine::MeshRenderer* rendere
     if (renderer && (element || shouldDisableOther)) renderer->SetEnabled(element && element->Visibility);
 }
 
+namespace {
+
+// Fills each target slot from the source slot at its index when their types agree, else from the
+// source slots of its type; nothing when the lists differ in length or are empty.
+template <class Slot, class Copy>
+void CopySlots(const std::vector<MeshRendererSkinContainerInfo>& from, std::vector<Slot>& to, const Copy& copy) {
+    if (to.empty() || to.size() != from.size()) return;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        if (from[i].SkinType == to[i].SkinType) {
+            copy(from[i], to[i]);
+            continue;
+        }
+        for (const MeshRendererSkinContainerInfo& source : from)
+            if (source.SkinType == to[i].SkinType) copy(source, to[i]);
+    }
+}
+
+}  // namespace
+
 void CharacterMeshRendererSkinController::CopyTo(CharacterMeshRendererSkinController& target) const {
-    auto& to = target._skinContainers;
-    if (to.empty() || to.size() != _skinContainers.size()) return;
     auto copy = [](const MeshRendererSkinContainerInfo& from, MeshRendererSkinContainerInfo& into) {
         if (from.Filter && into.Filter) into.Filter->SetSharedMesh(from.Filter->SharedMesh());
         if (from.Renderer && into.Renderer) {
@@ -71,19 +88,10 @@ void CharacterMeshRendererSkinController::CopyTo(CharacterMeshRendererSkinContro
             into.Renderer->SetEnabled(from.Renderer->Enabled());
         }
     };
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        if (_skinContainers[i].SkinType == to[i].SkinType) {
-            copy(_skinContainers[i], to[i]);
-            continue;
-        }
-        for (const MeshRendererSkinContainerInfo& from : _skinContainers)
-            if (from.SkinType == to[i].SkinType) copy(from, to[i]);
-    }
+    CopySlots(_skinContainers, target._skinContainers, copy);
 }
 
 void CharacterMeshRendererSkinController::CopyTo(CharacterSkinController& target) const {
-    auto& to = target.SkinContainers();
-    if (to.empty() || to.size() != _skinContainers.size()) return;
     auto copy = [](const MeshRendererSkinContainerInfo& from, SkinContainerInfo& into) {
         engine::SkinnedMeshRenderer* skinned = into.Renderer.Get();
         if (!skinned) return;
@@ -93,14 +101,7 @@ void CharacterMeshRendererSkinController::CopyTo(CharacterSkinController& target
             skinned->SetEnabled(from.Renderer->Enabled());
         }
     };
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        if (_skinContainers[i].SkinType == to[i].SkinType) {
-            copy(_skinContainers[i], to[i]);
-            continue;
-        }
-        for (const MeshRendererSkinContainerInfo& from : _skinContainers)
-            if (from.SkinType == to[i].SkinType) copy(from, to[i]);
-    }
+    CopySlots(_skinContainers, target.SkinContainers(), copy);
 }
 
 // ---- skinned meshes ------------------------------------------------------------------------
