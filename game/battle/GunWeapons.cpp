@@ -40,18 +40,42 @@ BulletBase* detail::FireBullet(WeaponBase& weapon, BulletBase* prefab, engine::T
     return bullet;
 }
 
-// --- rifle ----------------------------------------------------------------------------------
+// --- every gun -------------------------------------------------------------------------------
 
-void RifleWeapon::Initialize() {
+void GunWeapon::Initialize() {
     WeaponBase::Initialize();
-    Stop(_reloadCoroutine);
-    _reloadCoroutine = DelayManager::Instance()->ExecuteInTime(_startDelay, [this] { StartFire(); }, this);
+    Reload(_startDelay);
 }
 
-void RifleWeapon::Dispose() {
+void GunWeapon::Dispose() {
     WeaponBase::Dispose();
     StopFire();
 }
+
+void GunWeapon::StopFire() { Stop(_reloadCoroutine); }
+
+void GunWeapon::Reload(float seconds) {
+    Stop(_reloadCoroutine);
+    _reloadCoroutine = DelayManager::Instance()->ExecuteInTime(seconds, [this] { Reloaded(); }, this);
+}
+
+void GunWeapon::FireBullet() {
+    _currentBullet = detail::FireBullet(*this, _bulletPrefab.Get(), _spawnBulletPoint.Get());
+}
+
+void GunWeapon::PlayShot() { PlayShotOf(*this, _shotSound.Get(), _shotFeedBack); }
+
+void GunWeapon::Serialize(engine::Archive& ar) {
+    WeaponBase::Serialize(ar);
+    ar.Field("_bulletPrefab", _bulletPrefab);
+    ar.Field("_spawnBulletPoint", _spawnBulletPoint);
+    ar.Field("_startDelay", _startDelay, 1.0f);
+    ar.Field("_reloadDelay", _reloadDelay, 1.0f);
+    ar.Field("_shotFeedBack", _shotFeedBack, TapticPlugin::ImpactFeedback::None);
+    ar.Field("_shotSound", _shotSound);
+}
+
+// --- rifle ----------------------------------------------------------------------------------
 
 void RifleWeapon::StartFire() {
     _currentCountBulletsInQueue = _bulletsInQueue;
@@ -73,31 +97,25 @@ void RifleWeapon::QueueStep() {
         return;
     }
     StopFire();
-    _reloadCoroutine = DelayManager::Instance()->ExecuteInTime(_reloadDelay, [this] { StartFire(); }, this);
+    Reload(_reloadDelay);
 }
 
 void RifleWeapon::Shot() {
-    _currentBullet = detail::FireBullet(*this, _bulletPrefab.Get(), _spawnBulletPoint.Get());
-    PlayShotOf(*this, _shotSound.Get(), _shotFeedBack);
+    FireBullet();
+    PlayShot();
 }
 
 void RifleWeapon::StopFireInQueue() { Stop(_reloadQueueCoroutine); }
 
 void RifleWeapon::StopFire() {
     StopFireInQueue();
-    Stop(_reloadCoroutine);
+    GunWeapon::StopFire();
 }
 
 void RifleWeapon::Serialize(engine::Archive& ar) {
-    WeaponBase::Serialize(ar);
-    ar.Field("_bulletPrefab", _bulletPrefab);
-    ar.Field("_spawnBulletPoint", _spawnBulletPoint);
-    ar.Field("_startDelay", _startDelay, 1.0f);
-    ar.Field("_reloadDelay", _reloadDelay, 1.0f);
+    GunWeapon::Serialize(ar);
     ar.Field("_reloadQueueDelay", _reloadQueueDelay, 0.1f);
     ar.Field("_bulletsInQueue", _bulletsInQueue, 1);
-    ar.Field("_shotFeedBack", _shotFeedBack, TapticPlugin::ImpactFeedback::None);
-    ar.Field("_shotSound", _shotSound);
 }
 
 // --- minigun --------------------------------------------------------------------------------
@@ -125,34 +143,13 @@ void MinigunWeapon::Serialize(engine::Archive& ar) {
 
 // --- shotgun --------------------------------------------------------------------------------
 
-void ShotgunWeapon::Initialize() {
-    WeaponBase::Initialize();
-    Stop(_reloadCoroutine);
-    _reloadCoroutine = DelayManager::Instance()->ExecuteInTime(_startDelay, [this] { Shot(); }, this);
-}
-
-void ShotgunWeapon::Dispose() {
-    WeaponBase::Dispose();
-    Stop(_reloadCoroutine);
-}
-
 void ShotgunWeapon::Shot() {
     Stop(_reloadCoroutine);
     const engine::LifeWeak alive = Lifetime();
-    _currentBullet = detail::FireBullet(*this, _bulletPrefab.Get(), _spawnBulletPoint.Get());
+    FireBullet();
     if (alive.expired()) return;
-    PlayShotOf(*this, _shotSound.Get(), _shotFeedBack);
-    _reloadCoroutine = DelayManager::Instance()->ExecuteInTime(_reloadDelay, [this] { Shot(); }, this);
-}
-
-void ShotgunWeapon::Serialize(engine::Archive& ar) {
-    WeaponBase::Serialize(ar);
-    ar.Field("_bulletPrefab", _bulletPrefab);
-    ar.Field("_spawnBulletPoint", _spawnBulletPoint);
-    ar.Field("_startDelay", _startDelay, 1.0f);
-    ar.Field("_reloadDelay", _reloadDelay, 1.0f);
-    ar.Field("_shotFeedBack", _shotFeedBack, TapticPlugin::ImpactFeedback::None);
-    ar.Field("_shotSound", _shotSound);
+    PlayShot();
+    Reload(_reloadDelay);
 }
 
 }  // namespace Quorvin

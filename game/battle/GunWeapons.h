@@ -21,15 +21,13 @@ namespace detail {
 BulletBase* FireBullet(WeaponBase& weapon, BulletBase* prefab, engine::Transform* point);
 }
 
-class RifleWeapon : public WeaponBase {
+// What every gun shares: the bullet it copies and where it leaves, the first and the reload delay,
+// the shot's sound and feel, and the one pending delay that brings the next shot or burst.
+class GunWeapon : public WeaponBase {
 public:
     void Initialize() override;
     void Dispose() override;
-
-    virtual void StartFire();
-    void BeforeShot();
-    virtual void Shot();
-    void StopFireInQueue();
+    // Cancels what is pending; no more shots until the weapon is set up again.
     virtual void StopFire();
 
     // The last bullet fired (gone once it has ended).
@@ -41,17 +39,41 @@ public:
     engine::Ref<engine::Transform> _spawnBulletPoint;
     float _startDelay = 1.0f;
     float _reloadDelay = 1.0f;
-    float _reloadQueueDelay = 0.1f;
-    int _bulletsInQueue = 1;
     TapticPlugin::ImpactFeedback _shotFeedBack = TapticPlugin::ImpactFeedback::None;
     engine::Ref<AudioSystemUnit> _shotSound;
 
 protected:
-    void QueueStep();
+    // What the gun does when a delay set by Reload runs out.
+    virtual void Reloaded() = 0;
+    // Replaces the pending delay by one of `seconds` that ends in Reloaded.
+    void Reload(float seconds);
+    // One bullet out of the spawn point; it becomes the current bullet.
+    void FireBullet();
+    // The shot's sound and feel, when this weapon plays its own.
+    void PlayShot();
 
     DelayManager::Handle _reloadCoroutine;
-    DelayManager::Handle _reloadQueueCoroutine;
     engine::Ref<BulletBase> _currentBullet;
+};
+
+class RifleWeapon : public GunWeapon {
+public:
+    virtual void StartFire();
+    void BeforeShot();
+    virtual void Shot();
+    void StopFireInQueue();
+    void StopFire() override;
+
+    void Serialize(engine::Archive& ar);
+
+    float _reloadQueueDelay = 0.1f;
+    int _bulletsInQueue = 1;
+
+protected:
+    void Reloaded() override { StartFire(); }
+    void QueueStep();
+
+    DelayManager::Handle _reloadQueueCoroutine;
     int _currentCountBulletsInQueue = 0;
 };
 
@@ -66,26 +88,12 @@ public:
     engine::Ref<AudioSystemUnit> _backgroundSound;
 };
 
-class ShotgunWeapon : public WeaponBase {
+class ShotgunWeapon : public GunWeapon {
 public:
-    void Initialize() override;
-    void Dispose() override;
     void Shot();
 
-    BulletBase* CurrentBullet() const { return _currentBullet.Get(); }
-
-    void Serialize(engine::Archive& ar);
-
-    engine::Ref<BulletBase> _bulletPrefab;
-    engine::Ref<engine::Transform> _spawnBulletPoint;
-    float _startDelay = 1.0f;
-    float _reloadDelay = 1.0f;
-    TapticPlugin::ImpactFeedback _shotFeedBack = TapticPlugin::ImpactFeedback::None;
-    engine::Ref<AudioSystemUnit> _shotSound;
-
-private:
-    DelayManager::Handle _reloadCoroutine;
-    engine::Ref<BulletBase> _currentBullet;
+protected:
+    void Reloaded() override { Shot(); }
 };
 
 }  // namespace Quorvin

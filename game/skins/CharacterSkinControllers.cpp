@@ -45,22 +45,42 @@ void CharacterSkinControllerBase::ClearSkin() {
 void CharacterMeshRendererSkinController::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     CharacterSkinControllerBase::SetSkin(skin, shouldDisableOther);
     _currentSkinInfo = skin;
-    auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
-    if (!renderers) return;
-    for (MeshRendererSkinContainerInfo& container : _skinContainers) {
-        const RendererSkinElement* element = renderers->SkinByType(container.SkinType);
+    ForEachRendererSlot(skin, _skinContainers, [&](MeshRendererSkinContainerInfo& container,
+                                                   const RendererSkinElement* element) {
         engine::MeshRenderer* renderer = container.Renderer.Get();
-        if (renderer && (element || shouldDisableOther)) renderer->SetEnabled(element && element->Visibility);
-        if (!element) continue;
+        ShowSlot(renderer, element, shouldDisableOther);
+        if (!element) return;
         if (element->Mesh)
             if (engine::MeshFilter* filter = container.Filter.Get()) filter->SetSharedMesh(element->Mesh);
         if (!element->Materials.empty() && renderer) renderer->SetSharedMaterials(element->Materials);
+    });
+}
+
+void CharacterMeshRendererSkinController::ShowSlot(engine::MeshRenderer* renderer, const RendererSkinElement* element,
+                                                   bool shouldDisableOther) {
+    if (renderer && (element || shouldDisableOther)) renderer->SetEnabled(element && element->Visibility);
+}
+
+namespace {
+
+// Fills each target slot from the source slot at its index when their types agree, else from the
+// source slots of its type; nothing when the lists differ in length or are empty.
+template <class Slot, class Copy>
+void CopySlots(const std::vector<MeshRendererSkinContainerInfo>& from, std::vector<Slot>& to, const Copy& copy) {
+    if (to.empty() || to.size() != from.size()) return;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        if (from[i].SkinType == to[i].SkinType) {
+            copy(from[i], to[i]);
+            continue;
+        }
+        for (const MeshRendererSkinContainerInfo& source : from)
+            if (source.SkinType == to[i].SkinType) copy(source, to[i]);
     }
 }
 
+}  // namespace
+
 void CharacterMeshRendererSkinController::CopyTo(CharacterMeshRendererSkinController& target) const {
-    auto& to = target._skinContainers;
-    if (to.empty() || to.size() != _skinContainers.size()) return;
     auto copy = [](const MeshRendererSkinContainerInfo& from, MeshRendererSkinContainerInfo& into) {
         if (from.Filter && into.Filter) into.Filter->SetSharedMesh(from.Filter->SharedMesh());
         if (from.Renderer && into.Renderer) {
@@ -68,19 +88,10 @@ void CharacterMeshRendererSkinController::CopyTo(CharacterMeshRendererSkinContro
             into.Renderer->SetEnabled(from.Renderer->Enabled());
         }
     };
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        if (_skinContainers[i].SkinType == to[i].SkinType) {
-            copy(_skinContainers[i], to[i]);
-            continue;
-        }
-        for (const MeshRendererSkinContainerInfo& from : _skinContainers)
-            if (from.SkinType == to[i].SkinType) copy(from, to[i]);
-    }
+    CopySlots(_skinContainers, target._skinContainers, copy);
 }
 
 void CharacterMeshRendererSkinController::CopyTo(CharacterSkinController& target) const {
-    auto& to = target.SkinContainers();
-    if (to.empty() || to.size() != _skinContainers.size()) return;
     auto copy = [](const MeshRendererSkinContainerInfo& from, SkinContainerInfo& into) {
         engine::SkinnedMeshRenderer* skinned = into.Renderer.Get();
         if (!skinned) return;
@@ -90,14 +101,7 @@ void CharacterMeshRendererSkinController::CopyTo(CharacterSkinController& target
             skinned->SetEnabled(from.Renderer->Enabled());
         }
     };
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        if (_skinContainers[i].SkinType == to[i].SkinType) {
-            copy(_skinContainers[i], to[i]);
-            continue;
-        }
-        for (const MeshRendererSkinContainerInfo& from : _skinContainers)
-            if (from.SkinType == to[i].SkinType) copy(from, to[i]);
-    }
+    CopySlots(_skinContainers, target.SkinContainers(), copy);
 }
 
 // ---- skinned meshes ------------------------------------------------------------------------
@@ -155,20 +159,17 @@ const std::map<std::string, engine::Ref<engine::Transform>>& CharacterSkinContro
 void CharacterSkinController::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     CharacterSkinControllerBase::SetSkin(skin, shouldDisableOther);
     _currentSkinInfo = skin;
-    auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
-    if (!renderers) return;
-    for (SkinContainerInfo& container : _skinContainers) {
-        const RendererSkinElement* element = renderers->SkinByType(container.SkinType);
+    ForEachRendererSlot(skin, _skinContainers, [&](SkinContainerInfo& container, const RendererSkinElement* element) {
         engine::SkinnedMeshRenderer* renderer = container.Renderer.Get();
-        if (!renderer) continue;
+        if (!renderer) return;
         // Visibility is a mesh-renderer notion; skinned slots only follow presence.
         if (shouldDisableOther) renderer->GetGameObject()->SetActive(element != nullptr);
-        if (!element) continue;
+        if (!element) return;
         if (element->Mesh) renderer->SetSharedMesh(element->Mesh);
         if (!element->Materials.empty()) renderer->SetSharedMaterials(element->Materials);
         if (engine::SkinnedMeshRenderer* origin = element->SkinnedMeshRenderer.Get())
             SkinnedMeshRendererUtils::ReplaceBones(*renderer, *origin, AllBones());
-    }
+    });
 }
 
 // ---- objects -------------------------------------------------------------------------------

@@ -60,6 +60,15 @@ public:
     void Serialize(engine::Archive& ar) { ar.Field("_implementation", _implementation); }
 
 protected:
+    // Calls `apply(slot, element)` for every slot with the renderer payload's element of the
+    // slot's type (null when the payload names none); a payload of another kind changes nothing.
+    template <class Slot, class Apply>
+    static void ForEachRendererSlot(SkinInfo* skin, std::vector<Slot>& slots, Apply&& apply) {
+        auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
+        if (!renderers) return;
+        for (Slot& slot : slots) apply(slot, renderers->SkinByType(slot.SkinType));
+    }
+
     engine::Ref<CharacterSkinControllerImplementationBase> _implementation;
     bool _hasImplementation = false;
 };
@@ -102,6 +111,11 @@ public:
         CharacterSkinControllerBase::Serialize(ar);
         ar.Field("_skinContainers", _skinContainers);
     }
+
+protected:
+    // A slot's renderer shows when the payload names it visibly; a slot the payload leaves out is
+    // hidden only when other slots are to be hidden.
+    static void ShowSlot(engine::MeshRenderer* renderer, const RendererSkinElement* element, bool shouldDisableOther);
 
 private:
     std::vector<MeshRendererSkinContainerInfo> _skinContainers;

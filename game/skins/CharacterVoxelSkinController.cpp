@@ -1,11 +1,10 @@
 #include "game/skins/CharacterVoxelSkinController.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/VoxelMesh.h"
 
 namespace Quorvin::Skins {
 
@@ -17,81 +16,12 @@ namespace VoxelSkinUtils {
 
 namespace {
 
-// Grid key of a cube centre: centres lie on whole or half cells, so twice the position in cells
-// is whole either way and neighbours differ by 2.
-struct Key {
-    int x, y, z;
-    bool operator==(const Key&) const = default;
-};
-struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        return (static_cast<std::size_t>(k.x + 4096) * 73856093u) ^ (static_cast<std::size_t>(k.y + 4096) * 19349663u) ^
-               (static_cast<std::size_t>(k.z + 4096) * 83492791u);
-    }
-};
-Key KeyOf(const Vector3& p, float cell) {
-    return {static_cast<int>(std::lround(p.x * 2.0f / cell)), static_cast<int>(std::lround(p.y * 2.0f / cell)),
-            static_cast<int>(std::lround(p.z * 2.0f / cell))};
-}
-
 float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 // Below this a cell is a detail (eyes, mouth, dark trim) that keeps its colour.
 constexpr float kDarkCell = 0.15f;
 
 }  // namespace
-
-std::shared_ptr<engine::Mesh> BakeMesh(const std::vector<InstancedCubes::Cube>& cubes, float cell,
-                                       const std::string& name) {
-    std::unordered_set<Key, KeyHash> filled;
-    for (const InstancedCubes::Cube& c : cubes)
-        if (c.visible) filled.insert(KeyOf(c.position, cell));
-    // Each face: outward normal and two in-plane axes.
-    static const std::array<std::array<glm::ivec3, 3>, 6> faces{{
-        {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
-        {{{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
-        {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}},
-        {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}},
-        {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}},
-        {{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}},
-    }};
-    std::vector<Vector3> pos, nrm;
-    std::vector<Color> col;
-    std::vector<uint32_t> idx;
-    const float h = cell * 0.5f;
-    for (const InstancedCubes::Cube& cube : cubes) {
-        if (!cube.visible) continue;
-        const Key k = KeyOf(cube.position, cell);
-        for (const auto& f : faces) {
-            if (filled.count({k.x + 2 * f[0].x, k.y + 2 * f[0].y, k.z + 2 * f[0].z})) continue;
-            const Vector3 n(f[0]), u(f[1]), v(f[2]);
-            // A touch of shading per face direction keeps cube edges readable under flat light.
-            const float shade = f[0].y > 0 ? 1.0f : (f[0].y < 0 ? 0.8f : 0.92f);
-            const Color c(cube.color.r * shade, cube.color.g * shade, cube.color.b * shade, cube.color.a);
-            const Vector3 fc = cube.position + n * h;
-            const auto base = static_cast<uint32_t>(pos.size());
-            const Vector3 corners[4] = {fc - u * h - v * h, fc + u * h - v * h, fc + u * h + v * h,
-                                        fc - u * h + v * h};
-            for (const Vector3& p : corners) {
-                pos.push_back(p);
-                nrm.push_back(n);
-                col.push_back(c);
-            }
-            const bool flip = glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), n) < 0.0f;
-            if (!flip)
-                idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            else
-                idx.insert(idx.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-        }
-    }
-    auto mesh = std::make_shared<engine::Mesh>(name);
-    mesh->SetVertices(std::move(pos));
-    mesh->SetNormals(std::move(nrm));
-    mesh->SetColors(std::move(col));
-    mesh->SetTriangles(std::move(idx));
-    mesh->RecalculateBounds();
-    return mesh;
-}
 
 std::vector<InstancedCubes::Cube> Recolour(const std::vector<InstancedCubes::Cube>& cubes, const Color& color) {
     float sum = 0.0f;
@@ -180,14 +110,11 @@ std::vector<InstancedCubes::Cube> Revoxelise(const std::vector<InstancedCubes::C
 
 void CharacterVoxelSkinController::SetSkin(SkinInfo* skin, bool shouldDisableOther) {
     CharacterMeshRendererSkinController::SetSkin(skin, shouldDisableOther);
-    auto* renderers = dynamic_cast<RendererSkinInfo*>(skin);
-    if (!renderers) return;
-    for (VoxelSkinContainerInfo& container : _voxelContainers) {
-        const RendererSkinElement* element = renderers->SkinByType(container.SkinType);
-        if (engine::MeshRenderer* renderer = container.Renderer.Get(); renderer && (element || shouldDisableOther))
-            renderer->SetEnabled(element && element->Visibility);
+    ForEachRendererSlot(skin, _voxelContainers, [&](VoxelSkinContainerInfo& container,
+                                                    const RendererSkinElement* element) {
+        ShowSlot(container.Renderer.Get(), element, shouldDisableOther);
         if (element) Apply(container, *element);
-    }
+    });
 }
 
 void CharacterVoxelSkinController::Apply(VoxelSkinContainerInfo& container, const RendererSkinElement& element) {
@@ -216,7 +143,7 @@ void CharacterVoxelSkinController::Apply(VoxelSkinContainerInfo& container, cons
     cubes->Reserve(next.size());
     for (const InstancedCubes::Cube& cube : next) cubes->Add(cube);
     if (engine::MeshFilter* filter = container.Filter.Get())
-        filter->SetSharedMesh(VoxelSkinUtils::BakeMesh(next, cell, GetGameObject()->Name() + "Skin"));
+        filter->SetSharedMesh(engine::BakeCubeMesh(next, cell, GetGameObject()->Name() + "Skin"));
 }
 
 }  // namespace Quorvin::Skins

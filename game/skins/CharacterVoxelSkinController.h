@@ -40,10 +40,6 @@ struct VoxelSkinContainerInfo {
 };
 
 namespace VoxelSkinUtils {
-// Cubes of one grid (edge `cell`, centres on the grid) as one mesh of their outer faces: flat
-// normals, vertex colours, faces between two cubes left out. Hidden cubes are left out.
-std::shared_ptr<engine::Mesh> BakeMesh(const std::vector<engine::InstancedCubes::Cube>& cubes, float cell,
-                                       const std::string& name);
 // The cubes recoloured with `color`: each keeps its brightness relative to the part's, the
 // darkest keep their own colour.
 std::vector<engine::InstancedCubes::Cube> Recolour(const std::vector<engine::InstancedCubes::Cube>& cubes,

@@ -50,6 +50,20 @@ void CurrencyAnimationControllerBase::CompleteAtOnce(const CurrencyAnimationSpaw
     CompleteAnimation(info.ShouldBlockUi, onComplete);
 }
 
+void CurrencyAnimationControllerBase::PlaceAtSpawn(engine::Transform* t, const CurrencyAnimationSpawnInfo& info) {
+    if (info.IsAnchoredPosition) {
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(t))
+            rect->SetAnchoredPosition({info.SpawnPosition.x, info.SpawnPosition.y});
+    } else {
+        t->SetPosition(info.SpawnPosition);
+    }
+    if (!info.ShouldUseSpawnZPosition) {
+        engine::Vector3 local = t->LocalPosition();
+        local.z = 0.0f;
+        t->SetLocalPosition(local);
+    }
+}
+
 void CurrencyAnimationControllerBase::PlayCollideFeedback(AudioSystemUnit* sound,
                                                           TapticPlugin::ImpactFeedback taptic) {
     if (!MulticallLockerUtils::TryPlay(collideIteractionMulticallInfo)) return;
@@ -99,17 +113,7 @@ void CurrencyCustomFlyAnimationController::Play(const CurrencyAnimationSpawnInfo
         t->SetParent(spawnCurrencyRoot.Get(), true);
         t->SetLocalPosition(engine::Vector3(0.0f));
         t->SetLocalScale(settings->StartScale);
-        if (info.IsAnchoredPosition) {
-            if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(t))
-                rect->SetAnchoredPosition({info.SpawnPosition.x, info.SpawnPosition.y});
-        } else {
-            t->SetPosition(info.SpawnPosition);
-        }
-        if (!info.ShouldUseSpawnZPosition) {
-            engine::Vector3 local = t->LocalPosition();
-            local.z = 0.0f;
-            t->SetLocalPosition(local);
-        }
+        PlaceAtSpawn(t, info);
         MoveToStartPoint(coin, *settings);
         coins.emplace_back(coin);
     }

@@ -47,6 +47,9 @@ protected:
     // A request that shows nothing: first arrival and completion at once.
     static void CompleteAtOnce(const CurrencyAnimationSpawnInfo& info, const Callback& onComplete,
                                const Callback& onFirstArrival);
+    // Puts `t` at the request's spawn point (anchored or world), on the root's plane unless the
+    // request keeps its z.
+    static void PlaceAtSpawn(engine::Transform* t, const CurrencyAnimationSpawnInfo& info);
     // The arrival sound and tap, when the throttle admits them.
     void PlayCollideFeedback(AudioSystemUnit* sound, TapticPlugin::ImpactFeedback taptic);
 

@@ -6,7 +6,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/effects/EffectsUtils.h"
 
 namespace Quorvin {
@@ -134,17 +133,7 @@ void CurrencyParticleAnimationController::Play(const CurrencyAnimationSpawnInfo&
         return;
     }
     engine::Transform* t = copy->GetTransform();
-    if (info.IsAnchoredPosition) {
-        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(t))
-            rect->SetAnchoredPosition({info.SpawnPosition.x, info.SpawnPosition.y});
-    } else {
-        t->SetPosition(info.SpawnPosition);
-    }
-    if (!info.ShouldUseSpawnZPosition) {
-        engine::Vector3 local = t->LocalPosition();
-        local.z = 0.0f;
-        t->SetLocalPosition(local);
-    }
+    PlaceAtSpawn(t, info);
     t->SetLocalScale(particle->GetTransform()->LocalScale());
 
     // One shared state per animation: the first decrease credits, the empty count completes once.

@@ -1,6 +1,7 @@
 #include "Fighters.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "ContentFiles.h"
 #include "engine/base/QuaternionMath.h"
@@ -252,6 +253,11 @@ Color Paint(const FighterLook& l, Part p, glm::ivec3 c, glm::ivec3 n) {
     }
 }
 
+// The six colours every look sets, in the order of its fields.
+void Dress(FighterLook& l, Color skin, Color shirt, Color trim, Color pants, Color shoes, Color hair) {
+    std::tie(l.skin, l.shirtColor, l.trim, l.pants, l.shoes, l.hair) = std::tie(skin, shirt, trim, pants, shoes, hair);
+}
+
 }  // namespace
 
 const char* PartName(Part part) {
@@ -266,12 +272,8 @@ FighterLook PlayerLook() {
     l.name = "PlayerFighter";
     l.head = HeadStyle::Hair;
     l.shirt = ShirtStyle::Stripe;
-    l.skin = Rgb(246, 200, 160);
-    l.shirtColor = Rgb(32, 110, 235);
-    l.trim = Rgb(250, 250, 250);
-    l.pants = Rgb(34, 44, 78);
-    l.shoes = Rgb(235, 60, 50);
-    l.hair = Rgb(92, 56, 30);
+    Dress(l, Rgb(246, 200, 160), Rgb(32, 110, 235), Rgb(250, 250, 250),
+             Rgb(34, 44, 78), Rgb(235, 60, 50), Rgb(92, 56, 30));
     return l;
 }
 
@@ -287,12 +289,8 @@ std::vector<FighterLook> EnemyLooks() {
     brute.head = HeadStyle::Bald;
     brute.shirt = ShirtStyle::Plain;
     brute.sleeves = false;
-    brute.skin = Rgb(196, 128, 86);
-    brute.shirtColor = Rgb(220, 36, 36);
-    brute.trim = Rgb(30, 30, 30);
-    brute.pants = Rgb(40, 40, 44);
-    brute.shoes = Rgb(60, 40, 25);
-    brute.hair = Rgb(70, 40, 25);
+    Dress(brute, Rgb(196, 128, 86), Rgb(220, 36, 36), Rgb(30, 30, 30),
+                 Rgb(40, 40, 44), Rgb(60, 40, 25), Rgb(70, 40, 25));
     out.push_back(brute);
 
     FighterLook zombie;  // green, lanky, torn purple shirt
@@ -303,12 +301,8 @@ std::vector<FighterLook> EnemyLooks() {
     zombie.head = HeadStyle::Hair;
     zombie.shirt = ShirtStyle::Torn;
     zombie.barefoot = true;
-    zombie.skin = Rgb(120, 200, 90);
-    zombie.shirtColor = Rgb(130, 60, 170);
-    zombie.trim = Rgb(80, 30, 110);
-    zombie.pants = Rgb(120, 120, 130);
-    zombie.shoes = Rgb(90, 90, 90);
-    zombie.hair = Rgb(40, 70, 30);
+    Dress(zombie, Rgb(120, 200, 90), Rgb(130, 60, 170), Rgb(80, 30, 110),
+                  Rgb(120, 120, 130), Rgb(90, 90, 90), Rgb(40, 70, 30));
     zombie.eyes = Rgb(250, 230, 40);
     zombie.mouth = Rgb(40, 20, 20);
     out.push_back(zombie);
@@ -321,12 +315,8 @@ std::vector<FighterLook> EnemyLooks() {
     ninja.shin = 4;
     ninja.head = HeadStyle::Mask;
     ninja.shirt = ShirtStyle::Belt;
-    ninja.skin = Rgb(240, 196, 150);
-    ninja.shirtColor = Rgb(28, 28, 34);
-    ninja.trim = Rgb(255, 200, 20);
-    ninja.pants = Rgb(28, 28, 34);
-    ninja.shoes = Rgb(28, 28, 34);
-    ninja.hair = Rgb(20, 20, 24);
+    Dress(ninja, Rgb(240, 196, 150), Rgb(28, 28, 34), Rgb(255, 200, 20),
+                 Rgb(28, 28, 34), Rgb(28, 28, 34), Rgb(20, 20, 24));
     ninja.eyes = Rgb(20, 20, 24);
     out.push_back(ninja);
     return out;

@@ -197,6 +197,17 @@ Quorvin::WeaponSettings* WriteWeapon(ContentFiles& files, GameObject* weapon, co
     return ok ? Load<Quorvin::WeaponSettings>(path) : nullptr;
 }
 
+// A weapon of kind T from its shape: its mesh, body, model and asset, with `setUp` filling in the
+// weapon's own fields; answers the asset.
+template <typename T, typename SetUp>
+Quorvin::WeaponSettings* MakeWeapon(ContentFiles& files, const std::string& name, const VoxelShape& shape, float mass,
+                                    const std::shared_ptr<engine::Material>& voxel, SetUp&& setUp) {
+    const auto mesh = files.Mesh(Folder() + "Meshes/" + name, *shape.BakeMesh(name));
+    WeaponBody w = BuildWeapon(name, mesh, shape, mass, voxel);
+    setUp(*Finish<T>(w.root), w);
+    return WriteWeapon(files, w.root, name, mesh, voxel);
+}
+
 Sounds& LoadedSounds() {
     static Sounds sounds;
     return sounds;
@@ -276,71 +287,48 @@ bool WriteArmoury(ContentFiles& files, const std::shared_ptr<engine::Material>& 
     }
 
     // ---- weapons
-    const auto mesh = [&](const std::string& name, const VoxelShape& shape) {
-        return files.Mesh(Folder() + "Meshes/" + name, *shape.BakeMesh(name));
+    out.knife = MakeWeapon<Quorvin::KnifeWeapon>(files, "Knife", KnifeShape(), 0.8f, voxel,
+                                                 [&](auto& knife, WeaponBody&) {
+        knife._damageInfo = Damage(2.5f, 35.0f);
+        knife._damageDelay = 0.4f;
+        knife._hitSound = sounds.hit;
+    });
+    out.tube = MakeWeapon<Quorvin::TubeWeapon>(files, "Tube", TubeShape(), 1.6f, voxel,
+                                               [&](auto& tube, WeaponBody&) {
+        tube._damageInfo = Damage(2.0f, 55.0f);
+        tube._damageDelay = 0.5f;
+        tube._hitSound = sounds.hit;
+    });
+    const auto gun = [&](Quorvin::GunWeapon& weapon, WeaponBody& w, const char* bulletName) {
+        weapon._bulletPrefab = Load<Quorvin::BulletBase>(Folder() + "Bullets/" + bulletName);
+        weapon._spawnBulletPoint = w.muzzle;
+        weapon._shotSound = sounds.shot;
+        weapon._shotFeedBack = TapticPlugin::ImpactFeedback::Light;
+        weapon._weaponType = 1;
     };
-    {
-        const VoxelShape shape = KnifeShape();
-        const auto m = mesh("Knife", shape);
-        WeaponBody w = BuildWeapon("Knife", m, shape, 0.8f, voxel);
-        auto* knife = Finish<Quorvin::KnifeWeapon>(w.root);
-        knife->_damageInfo = Damage(2.5f, 35.0f);
-        knife->_damageDelay = 0.4f;
-        knife->_hitSound = sounds.hit;
-        out.knife = WriteWeapon(files, w.root, "Knife", m, voxel);
-    }
-    {
-        const VoxelShape shape = TubeShape();
-        const auto m = mesh("Tube", shape);
-        WeaponBody w = BuildWeapon("Tube", m, shape, 1.6f, voxel);
-        auto* tube = Finish<Quorvin::TubeWeapon>(w.root);
-        tube->_damageInfo = Damage(2.0f, 55.0f);
-        tube->_damageDelay = 0.5f;
-        tube->_hitSound = sounds.hit;
-        out.tube = WriteWeapon(files, w.root, "Tube", m, voxel);
-    }
-    const auto gun = [&](auto* weapon, WeaponBody& w, const char* bulletName) {
-        weapon->_bulletPrefab = Load<Quorvin::BulletBase>(Folder() + "Bullets/" + bulletName);
-        weapon->_spawnBulletPoint = w.muzzle;
-        weapon->_shotSound = sounds.shot;
-        weapon->_shotFeedBack = TapticPlugin::ImpactFeedback::Light;
-        weapon->_weaponType = 1;
-    };
-    {
-        const VoxelShape shape = RifleShape();
-        const auto m = mesh("Rifle", shape);
-        WeaponBody w = BuildWeapon("Rifle", m, shape, 1.4f, voxel);
-        auto* rifle = Finish<Quorvin::RifleWeapon>(w.root);
+    out.rifle = MakeWeapon<Quorvin::RifleWeapon>(files, "Rifle", RifleShape(), 1.4f, voxel,
+                                                 [&](auto& rifle, WeaponBody& w) {
         gun(rifle, w, "RifleBullet");
-        rifle->_startDelay = 1.0f;
-        rifle->_bulletsInQueue = 3;
-        rifle->_reloadQueueDelay = 0.12f;
-        rifle->_reloadDelay = 1.2f;
-        out.rifle = WriteWeapon(files, w.root, "Rifle", m, voxel);
-    }
-    {
-        const VoxelShape shape = MinigunShape();
-        const auto m = mesh("Minigun", shape);
-        WeaponBody w = BuildWeapon("Minigun", m, shape, 2.2f, voxel);
-        auto* minigun = Finish<Quorvin::MinigunWeapon>(w.root);
+        rifle._startDelay = 1.0f;
+        rifle._bulletsInQueue = 3;
+        rifle._reloadQueueDelay = 0.12f;
+        rifle._reloadDelay = 1.2f;
+    });
+    out.minigun = MakeWeapon<Quorvin::MinigunWeapon>(files, "Minigun", MinigunShape(), 2.2f, voxel,
+                                                     [&](auto& minigun, WeaponBody& w) {
         gun(minigun, w, "MinigunBullet");
-        minigun->_startDelay = 1.2f;
-        minigun->_bulletsInQueue = 8;
-        minigun->_reloadQueueDelay = 0.08f;
-        minigun->_reloadDelay = 1.6f;
-        minigun->_startBackgroundSound = sounds.shot;
-        out.minigun = WriteWeapon(files, w.root, "Minigun", m, voxel);
-    }
-    {
-        const VoxelShape shape = ShotgunShape();
-        const auto m = mesh("Shotgun", shape);
-        WeaponBody w = BuildWeapon("Shotgun", m, shape, 1.6f, voxel);
-        auto* shotgun = Finish<Quorvin::ShotgunWeapon>(w.root);
+        minigun._startDelay = 1.2f;
+        minigun._bulletsInQueue = 8;
+        minigun._reloadQueueDelay = 0.08f;
+        minigun._reloadDelay = 1.6f;
+        minigun._startBackgroundSound = sounds.shot;
+    });
+    out.shotgun = MakeWeapon<Quorvin::ShotgunWeapon>(files, "Shotgun", ShotgunShape(), 1.6f, voxel,
+                                                     [&](auto& shotgun, WeaponBody& w) {
         gun(shotgun, w, "ShotgunShell");
-        shotgun->_startDelay = 1.0f;
-        shotgun->_reloadDelay = 1.5f;
-        out.shotgun = WriteWeapon(files, w.root, "Shotgun", m, voxel);
-    }
+        shotgun._startDelay = 1.0f;
+        shotgun._reloadDelay = 1.5f;
+    });
     if (!out.knife || !out.tube || !out.rifle || !out.minigun || !out.shotgun) return false;
 
     // ---- the pick-up template, for pick-ups scattered at run time

@@ -9,19 +9,16 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/BotStateTransition.h"
-#include "game/battle/CharacterAnimatorController.h"
 #include "game/battle/CharacterAttackController.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCollisionController.h"
-#include "game/battle/CharacterCoutryUi.h"
 #include "game/battle/CharacterImplementation.h"
 #include "game/battle/CharacterInfoController.h"
 #include "game/battle/CharacterMovementController.h"
 #include "game/battle/CharacterWeaponController.h"
 #include "game/battle/CollisionRoot.h"
 #include "game/battle/DeathTrigger.h"
-#include "game/battle/FaceController.h"
+#include "game/battle/FighterAssembly.h"
 #include "game/battle/HealthComponent.h"
 #include "game/battle/KnifeWeapon.h"
 #include "game/battle/Level.h"
@@ -112,19 +109,9 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
     }
     WireVoxelBody(body, collisionRoot, character);
 
-    character->_healthComponent = health;
-    character->_attackController = attacks;
-    character->_autoDamageController = autoDamage;
-    character->_collisionController = collisions;
-    character->_characterWeaponController = weapons;
-    character->_movementController = movement;
-    character->_collisionRoot = collisionRoot;
-    character->_faceController = root->AddComponent<FaceController>();
-    character->_animatorController = root->AddComponent<CharacterAnimatorController>();
-    auto* info = root->AddComponent<CharacterInfoController>();
+    CharacterInfoController* info =
+        AttachControllers(*character, {health, attacks, autoDamage, collisions, weapons, movement, collisionRoot});
     info->_character = character;
-    character->_infoController = info;
-    character->_coutryUi = root->AddComponent<CharacterCoutryUi>();
     // The on-screen marker points above the head and follows the torso wherever physics takes it.
     engine::Transform* torso = body.parts[Torso].object->GetTransform();
     GameObject* marker = GameObject::Create("MarkerPoint", torso);
@@ -132,26 +119,12 @@ void WireFighter(FighterBody& body, CharacterTeam team, const FighterAssets& ass
     character->_transformTarget = marker->AddComponent<WorldObjectConnectorTransformTarget>();
 
     if (team == CharacterTeam::Player) {
-        auto* side = root->AddComponent<PlayerImplementation>();
-        side->_character = character;
-        side->_cameraTarget = body.center;
-        character->_characterImplementation = side;
-        auto* drag = root->AddComponent<PlayerMovementImplementation>();
-        auto* reader = root->AddComponent<CommonInputReader>();
-        reader->_downEventKey = std::string(EventKeys::GameDefaultInputDown);  // the game screen's draw plane
-        reader->_upEventKey = std::string(EventKeys::GameDefaultInputUp);
-        drag->_inputReader = reader;
-        movement->_implementation = drag;
+        const PlayerSide player = AddPlayerSide(*character, *movement);
+        player.side->_cameraTarget = body.center;
+        player.input->_downEventKey = std::string(EventKeys::GameDefaultInputDown);  // the game screen's draw plane
+        player.input->_upEventKey = std::string(EventKeys::GameDefaultInputUp);
     } else {
-        auto* side = root->AddComponent<EnemyImplementation>();
-        side->_character = character;
-        side->_enemySettings = assets.enemy;
-        auto* machine = root->AddComponent<BotStateTransition>();
-        machine->_enemy = side;
-        machine->_settings = assets.transitions;
-        side->_botStateTransition = machine;
-        character->_characterImplementation = side;
-        movement->_implementation = root->AddComponent<CharacterMovementImplementationBase>();
+        AddEnemySide(*character, *movement, assets.enemy, assets.transitions);
     }
     WireFighterPresentation(body, character, assets.countries);
 }

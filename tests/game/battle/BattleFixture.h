@@ -31,6 +31,7 @@
 #include "game/battle/CharacterWeaponController.h"
 #include "game/battle/CollisionRoot.h"
 #include "game/battle/FaceController.h"
+#include "game/battle/FighterAssembly.h"
 #include "game/battle/HealthComponent.h"
 #include "game/battle/Level.h"
 #include "game/battle/LevelFinishController.h"
@@ -115,37 +116,13 @@ struct BattleFixture : ::testing::Test {
         body->_parts.emplace_back(voxel);
         body->_rigs.emplace_back(part);
 
-        character->_healthComponent = health;
-        character->_attackController = attacks;
-        character->_autoDamageController = autoDamage;
-        character->_collisionController = collisions;
-        character->_characterWeaponController = weapons;
-        character->_movementController = movement;
-        character->_collisionRoot = body;
-        character->_faceController = root->AddComponent<FaceController>();
-        character->_animatorController = root->AddComponent<CharacterAnimatorController>();
-        character->_infoController = root->AddComponent<CharacterInfoController>();
-        character->_coutryUi = root->AddComponent<CharacterCoutryUi>();
+        AttachControllers(*character, {health, attacks, autoDamage, collisions, weapons, movement, body});
         character->_defaultWeapon = o.defaultWeapon;
 
-        if (o.team == CharacterTeam::Player) {
-            auto* side = root->AddComponent<PlayerImplementation>();
-            side->_character = character;
-            character->_characterImplementation = side;
-            auto* drag = root->AddComponent<PlayerMovementImplementation>();
-            drag->_inputReader = root->AddComponent<CommonInputReader>();
-            movement->_implementation = drag;
-        } else {
-            auto* side = root->AddComponent<EnemyImplementation>();
-            side->_character = character;
-            side->_enemySettings = o.enemySettings;
-            auto* machine = root->AddComponent<BotStateTransition>();
-            machine->_enemy = side;
-            machine->_settings = o.transitions;
-            side->_botStateTransition = machine;
-            character->_characterImplementation = side;
-            movement->_implementation = root->AddComponent<CharacterMovementImplementationBase>();
-        }
+        if (o.team == CharacterTeam::Player)
+            AddPlayerSide(*character, *movement);
+        else
+            AddEnemySide(*character, *movement, o.enemySettings, o.transitions);
         return character;
     }
 

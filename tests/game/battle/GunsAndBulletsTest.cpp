@@ -107,6 +107,34 @@ struct GunFixture : BattleFixture {
         return times;
     }
 
+    // A template of the gun named "Rifle", "Minigun" or "Shotgun"; the first two fire bursts of
+    // `inQueue` shots `queue` apart.
+    GunWeapon* NamedGun(const std::string& name, float start, float reload, int inQueue, float queue) {
+        GunWeapon* gun = nullptr;
+        if (name == "Shotgun") {
+            gun = GunTemplate<ShotgunWeapon>(name);
+        } else {
+            RifleWeapon* t = name == "Rifle" ? GunTemplate<RifleWeapon>(name) : GunTemplate<MinigunWeapon>(name);
+            t->_bulletsInQueue = inQueue;
+            t->_reloadQueueDelay = queue;
+            gun = t;
+        }
+        gun->_startDelay = start;
+        gun->_reloadDelay = reload;
+        return gun;
+    }
+
+    // No further bullet for `seconds`; then the bullets and the held gun are gone, so the free
+    // slot takes the next case's gun.
+    void ExpectSilentThenClear(WeaponBase* held, double seconds) {
+        const int before = Bullets();
+        app.RunFrames(static_cast<int>(seconds / kStep));
+        EXPECT_EQ(Bullets(), before) << "a shot after the gun was stopped";
+        for (BulletBase* b : level->SpawnObjectsRoot()->GetGameObject()->GetComponentsInChildren<BulletBase>())
+            engine::Object::DestroyImmediate(b->GetGameObject());
+        engine::Object::DestroyImmediate(held->GetGameObject());
+    }
+
     CharacterBase* player = nullptr;
     CharacterBase* enemy = nullptr;
     AudioSystemUnit* sound = nullptr;
@@ -128,21 +156,7 @@ TEST_F(GunFixture, GunsFireTheirPatternFromSetUpUntilDisposal) {
     };
     for (const PatternCase& c : cases) {
         SCOPED_TRACE(c.gun);
-        WeaponBase* gun = nullptr;
-        const std::string name = c.gun;
-        if (name == "Shotgun") {
-            auto* t = GunTemplate<ShotgunWeapon>(name);
-            t->_startDelay = c.start;
-            t->_reloadDelay = c.reload;
-            gun = t;
-        } else {
-            RifleWeapon* t = name == "Rifle" ? GunTemplate<RifleWeapon>(name) : GunTemplate<MinigunWeapon>(name);
-            t->_bulletsInQueue = c.inQueue;
-            t->_startDelay = c.start;
-            t->_reloadQueueDelay = c.queue;
-            t->_reloadDelay = c.reload;
-            gun = t;
-        }
+        GunWeapon* gun = NamedGun(c.gun, c.start, c.reload, c.inQueue, c.queue);
         const double start = engine::Time::GameTime();
         WeaponBase* held = Give(player, gun);
         ASSERT_NE(held, nullptr);
@@ -156,13 +170,33 @@ TEST_F(GunFixture, GunsFireTheirPatternFromSetUpUntilDisposal) {
         EXPECT_EQ(bullets.back()->Team, CharacterTeam::Player);
 
         held->Dispose();
-        const int before = Bullets();
-        app.RunFrames(static_cast<int>(3.0 / kStep));
-        EXPECT_EQ(Bullets(), before);
-        for (BulletBase* b : level->SpawnObjectsRoot()->GetGameObject()->GetComponentsInChildren<BulletBase>())
-            engine::Object::DestroyImmediate(b->GetGameObject());
-        // Gone, the held weapon frees the slot for the next case.
-        engine::Object::DestroyImmediate(held->GetGameObject());
+        ExpectSilentThenClear(held, 3.0);
+    }
+}
+
+// A second set-up replaces the pending first delay rather than adding to it, and StopFire ends
+// every gun's shots for good.
+TEST_F(GunFixture, ASecondSetUpStartsTheGunOverAndStopFireEndsItsShots) {
+    struct Case {
+        const char* gun;
+        double firstShot;  // game seconds after the second set-up
+    };
+    const Case cases[] = {{"Rifle", 0.6}, {"Minigun", 0.6}, {"Shotgun", 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gun);
+        GunWeapon* held = Give(player, NamedGun(c.gun, 0.5f, 0.5f, 1, 0.1f));
+        ASSERT_NE(held, nullptr);
+        const double given = engine::Time::GameTime();
+        while (engine::Time::GameTime() - given < 0.3) app.RunFrames(1);
+        ASSERT_EQ(Bullets(), 0);
+
+        held->Initialize();
+        const std::vector<double> times = ShotTimes(engine::Time::GameTime(), 0.9);
+        ASSERT_EQ(times.size(), 1u) << "one shot, from the second set-up only";
+        EXPECT_NEAR(times[0], c.firstShot, 0.02);
+
+        held->StopFire();
+        ExpectSilentThenClear(held, 2.0);
     }
 }
 

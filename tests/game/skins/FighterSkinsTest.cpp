@@ -20,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/Render.h"
+#include "engine/render/VoxelMesh.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/battle/CharacterBase.h"
@@ -137,9 +138,9 @@ TEST(VoxelSkin, AShapeRevoxelisesThePartAtHalfTheCellInsideTheShape) {
 
 TEST(VoxelSkin, TheBakedMeshHasTheOuterFacesOfTheShownCubes) {
     std::vector<InstancedCubes::Cube> two = {CubeAt({0, 0, 0}, Color::white), CubeAt({0.1f, 0, 0}, Color::white)};
-    EXPECT_EQ(VoxelSkinUtils::BakeMesh(two, 0.1f, "two")->Vertices().size(), 10u * 4u);
+    EXPECT_EQ(engine::BakeCubeMesh(two, 0.1f, "two")->Vertices().size(), 10u * 4u);
     two[1].visible = false;
-    EXPECT_EQ(VoxelSkinUtils::BakeMesh(two, 0.1f, "one")->Vertices().size(), 6u * 4u);
+    EXPECT_EQ(engine::BakeCubeMesh(two, 0.1f, "one")->Vertices().size(), 6u * 4u);
 }
 
 // A table of elements in turn on one part: each starts from the part's own cubes, and the baked
@@ -193,7 +194,7 @@ TEST(VoxelSkin, EverySkinStartsFromThePartsOwnCubesAndTheMeshFollowsThem) {
         std::vector<InstancedCubes::Cube> now;
         for (int i = 0; i < cubes->Count(); ++i) now.push_back(cubes->Get(i));
         const float cell = step.skin == &shape ? 0.05f : 0.1f;
-        EXPECT_EQ(filter->SharedMesh()->Vertices().size(), VoxelSkinUtils::BakeMesh(now, cell, "x")->Vertices().size());
+        EXPECT_EQ(filter->SharedMesh()->Vertices().size(), engine::BakeCubeMesh(now, cell, "x")->Vertices().size());
     }
 }
 

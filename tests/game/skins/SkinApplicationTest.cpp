@@ -91,6 +91,48 @@ TEST(SkinApplication, MeshRendererSlotsFollowElementsAndTheDisableFlag) {
     }
 }
 
+// A tool copies one applier's slot contents into another's: a slot takes the source slot at its
+// index when their types agree, else the source slot of its type; lists of other lengths are left.
+TEST(SkinApplication, CopyToFillsSlotsByIndexOrByTypeOnlyBetweenListsOfOneLength) {
+    engine::Application app;
+    GameObject* root = GameObject::Create("Source");
+    auto* source = root->AddComponent<CharacterMeshRendererSkinController>();
+    source->SkinContainers() = {Slot(SkinType::HandR, root), Slot(SkinType::HandL, root)};
+    source->SkinContainers()[0].Filter->SetSharedMesh(Shape(engine::PrimitiveType::Sphere));
+    source->SkinContainers()[0].Renderer->SetSharedMaterial(Colour("gold"));
+    source->SkinContainers()[1].Filter->SetSharedMesh(Shape(engine::PrimitiveType::Capsule));
+    source->SkinContainers()[1].Renderer->SetSharedMaterial(Colour("silver"));
+    source->SkinContainers()[1].Renderer->SetEnabled(false);
+
+    struct Case {
+        const char* name;
+        std::vector<SkinType> target;
+        bool copies;
+    };
+    const Case cases[] = {
+        {"same order", {SkinType::HandR, SkinType::HandL}, true},
+        {"other order", {SkinType::HandL, SkinType::HandR}, true},
+        {"shorter list", {SkinType::HandR}, false},
+        {"longer list", {SkinType::HandR, SkinType::HandL, SkinType::HandR}, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* other = GameObject::Create(c.name);
+        auto* target = other->AddComponent<CharacterMeshRendererSkinController>();
+        for (SkinType type : c.target) target->SkinContainers().push_back(Slot(type, other));
+        source->CopyTo(*target);
+        for (const MeshRendererSkinContainerInfo& slot : target->SkinContainers()) {
+            const bool right = slot.SkinType == SkinType::HandR;
+            const auto mesh = !c.copies ? Shape(engine::PrimitiveType::Cube)
+                              : right   ? Shape(engine::PrimitiveType::Sphere)
+                                        : Shape(engine::PrimitiveType::Capsule);
+            EXPECT_EQ(slot.Filter->SharedMesh(), mesh) << c.name;
+            const std::string material = c.copies ? (right ? "gold" : "silver") : "start";
+            EXPECT_EQ(slot.Renderer->SharedMaterial()->Name(), material) << c.name;
+            EXPECT_EQ(slot.Renderer->Enabled(), !c.copies || right) << c.name;
+        }
+    }
+}
+
 TEST(SkinApplication, SkinnedSlotsRebindBonesByNameKeepingTheFirstOfARepeatedName) {
     engine::Application app;
     // Target skeleton: Hips > (Spine > Head, Spine), Hand (ignored), Tail (inactive).
