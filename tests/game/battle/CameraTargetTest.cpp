@@ -162,7 +162,9 @@ TEST_F(BattleFixture, TheClampCapsSpeedAndSpinEveryStep) {
         clamper->_clampInfos = {{c.type, c.max}};
         object->SetActive(true);  // wakes with its entries: the body is found on its object
         ASSERT_EQ(clamper->_rigidbody.Get(), body);
-        if (c.type == ClampType::AngularVelocity) EXPECT_FLOAT_EQ(body->MaxAngularVelocity(), c.max);
+        if (c.type == ClampType::AngularVelocity) {
+            EXPECT_FLOAT_EQ(body->MaxAngularVelocity(), c.max);
+        }
         body->SetVelocity({0, 0, c.speed});
         body->SetAngularVelocity({c.spin, 0, 0});
         Frames(3);  // at least one physics step

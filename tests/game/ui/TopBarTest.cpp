@@ -191,9 +191,10 @@ TEST_F(TopBarTest, KeyIconsLightAndBounceAtTheLastLitIcon) {
             EXPECT_EQ(row->Element(i)->GetTransform()->LocalScale().x > 1.01f, i == c.bouncedIcon) << "icon " << i;
         Seconds(app, 0.3f);
         EXPECT_FALSE(keys->IsBouncing());
-        if (c.bouncedIcon >= 0)
+        if (c.bouncedIcon >= 0) {
             EXPECT_NEAR(row->Element(c.bouncedIcon)->GetTransform()->LocalScale().x, 1.0f, 1e-3f)
                 << "the bounce curve returns to the start";
+        }
     }
 }
 
