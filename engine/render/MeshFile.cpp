@@ -140,7 +140,7 @@ std::shared_ptr<Mesh> MeshFile::Decode(const std::vector<std::uint8_t>& bytes, s
     if (streams & HasColors) {
         std::vector<Color> colors(n);
         for (Color& c : colors) {
-            float rgba[4];
+            float rgba[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             r.GetFloats(rgba, 4);
             c = Color(rgba[0], rgba[1], rgba[2], rgba[3]);
         }

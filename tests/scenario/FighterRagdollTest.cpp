@@ -197,7 +197,8 @@ TEST_F(RagdollFixture, TheLevelCameraCentresBothFightersOnAPortraitScreen) {
         skinX /= skin;
         EXPECT_LT(blueX, picture.Width() / 2);
         // In the fight the two stand about as far from the middle on either side.
-        if (std::string(c.preset) == "Game")
+        if (std::string(c.preset) == "Game") {
             EXPECT_NEAR(picture.Width() / 2 - blueX, skinX - picture.Width() / 2, 60.0) << blueX << " " << skinX;
+        }
     }
 }

@@ -118,8 +118,9 @@ TEST(HealthBarScreenshot, EachFighterShowsItsBarAboveItsHead) {
         // The health part is green; the rest of a cut bar shows the trailing colour.
         const Vector2 healthEnd = from + (to - from) * fill;
         EXPECT_GT(CountAround(picture, from + (healthEnd - from) * 0.5f, 3, IsBarGreen), 25);
-        if (side.justHit)
+        if (side.justHit) {
             EXPECT_GT(CountAround(picture, healthEnd + (to - healthEnd) * 0.5f, 3, IsTrailYellow), 25);
+        }
     }
     engine::Object::DestroyImmediate(root);
 }

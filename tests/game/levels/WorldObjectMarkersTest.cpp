@@ -189,7 +189,9 @@ TEST_F(MarkersTest, MarkerFollowsItsTargetOnAndOffScreenBehindAndNear) {
             const float diff = std::fmod(std::abs(ArrowAngle(marker) - c.arrow), 360.0f);
             EXPECT_LT(std::min(diff, 360.0f - diff), 0.5f) << ArrowAngle(marker);
         }
-        if (!c.offscreen) EXPECT_NEAR(ArrowAngle(marker), 0.0f, 1e-3f) << "reset on screen";
+        if (!c.offscreen) {
+            EXPECT_NEAR(ArrowAngle(marker), 0.0f, 1e-3f) << "reset on screen";
+        }
         EXPECT_EQ(Shows(marker), c.shows);
         EXPECT_FLOAT_EQ(marker->_targetPoint->LocalPosition().z, 0.0f);
     }
