@@ -84,6 +84,10 @@ private:
     mutable Matrix4x4 world_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
+    // The world matrix's inverse, made when first asked for after the world matrix changed
+    // (children set their world poses through it, several times a step for a ragdoll).
+    mutable Matrix4x4 worldInverse_{1.0f};
+    mutable bool inverseStale_ = true;
     std::uint64_t version_ = 0;
 };
 

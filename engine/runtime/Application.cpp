@@ -54,9 +54,16 @@ Application::~Application() {
     }
     MainThread::Clear();
     scenes_.reset();
+    systemsClosing_ = true;
+    systemCache_.clear();
     systems_.clear();
     scheduler_.reset();
     g_current = previous_;
+}
+
+std::size_t Application::NextSystemKey() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
 }
 
 Application* Application::Current() {

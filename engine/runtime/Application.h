@@ -79,13 +79,27 @@ public:
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
         systems_.push_back(std::move(s));
+        systemCache_.clear();  // a type found missing, or found in a base, may now be this one
         return ref;
     }
+    // The first system that is a T. Lookups are remembered per type until the next AddSystem:
+    // systems are looked up many times a frame (every physics query).
     template <typename T>
     T* GetSystem() const {
-        for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        static const std::size_t key = NextSystemKey();
+        if (key < systemCache_.size() && systemCache_[key].known) return static_cast<T*>(systemCache_[key].system);
+        T* found = nullptr;
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        }
+        if (!systemsClosing_) {
+            if (key >= systemCache_.size()) systemCache_.resize(key + 1);
+            systemCache_[key] = CachedSystem{true, found};
+        }
+        return found;
     }
 
     // Object lifecycle, used by GameObject and Component.
@@ -121,6 +135,13 @@ private:
     std::unique_ptr<detail::Scheduler> scheduler_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct CachedSystem {
+        bool known = false;
+        void* system = nullptr;  // the T* GetSystem<T> found, or null
+    };
+    static std::size_t NextSystemKey();        // one per system type asked for
+    mutable std::vector<CachedSystem> systemCache_;  // by that key
+    bool systemsClosing_ = false;              // systems are being destroyed: nothing is remembered
     std::vector<std::function<void()>> shutdownCallbacks_;
 
     std::vector<Component*> phases_[3];

@@ -142,7 +142,7 @@ btScalar DriveEffectiveMass(const JointRec& j, int dof) {
 
 }  // namespace
 
-std::unique_ptr<btGeneric6DofSpring2Constraint> BuildConstraint(JointRec& j) {
+std::unique_ptr<JointConstraint> BuildConstraint(JointRec& j) {
     JointDesc& d = j.desc;
     btTransform bodyFrame = j.body->FrameTransform();
     btTransform jointWorld(bodyFrame.getBasis() * JointBasis(d), bodyFrame * ToBt(d.anchor));
@@ -160,16 +160,16 @@ std::unique_ptr<btGeneric6DofSpring2Constraint> BuildConstraint(JointRec& j) {
     }
     btTransform frameInA = comA.inverse() * frameAWorld;
 
-    auto c =
-        std::make_unique<btGeneric6DofSpring2Constraint>(RigidA(j), *j.body->rb, frameInA, frameInB, RO_XYZ);
+    auto c = std::make_unique<JointConstraint>(j, RigidA(j), *j.body->rb, frameInA, frameInB);
     c->setJointFeedback(&j.feedback);
+    j.ForgetStops();
     c->calculateTransforms();
     return c;
 }
 
 void ApplyJointSettings(JointRec& j) {
     const JointDesc& d = j.desc;
-    btGeneric6DofSpring2Constraint& c = *j.constraint;
+    JointConstraint& c = *j.constraint;
 
     btScalar lo = 0, hi = 0;
     LinearRange(d.xMotion, d.linearLimit.limit, lo, hi);
@@ -193,6 +193,13 @@ void ApplyJointSettings(JointRec& j) {
     c.setBounce(5, std::clamp(d.angularZLimit.bounciness, 0.0f, 1.0f));
 
     btVector3 angles = TargetAngles(d);
+    j.targetAngles = angles;
+    j.softLimitDofs = j.driveDofs = 0;
+    for (int dof = 0; dof < 6; ++dof) {
+        if (MotionOf(d, dof) == JointMotion::Limited && LimitSpringOf(d, dof).spring > 0)
+            j.softLimitDofs |= 1u << dof;
+        if (DriveActive(d, dof)) j.driveDofs |= 1u << dof;
+    }
     for (int dof = 0; dof < 6; ++dof) {
         bool active = DriveActive(d, dof);
         c.enableSpring(dof, active);
@@ -208,68 +215,79 @@ void ApplyJointSettings(JointRec& j) {
 }
 
 void PrepareJointStep(JointRec& j, float step, float angularLimitErp) {
+    j.constraint->step = step;
+    j.constraint->angularLimitErp = angularLimitErp;
+}
+
+void TuneJoint(JointRec& j) {
     const JointDesc& d = j.desc;
-    btGeneric6DofSpring2Constraint& c = *j.constraint;
-    bool hasSoftLimit = false;
-    bool hasDrive = false;
-    for (int dof = 0; dof < 6; ++dof) {
-        hasSoftLimit |= MotionOf(d, dof) == JointMotion::Limited && LimitSpringOf(d, dof).spring > 0;
-        hasDrive |= DriveActive(d, dof);
-    }
-    if (!hasSoftLimit && !hasDrive && j.appliedStep == step) return;
-    c.calculateTransforms();
+    JointConstraint& c = *j.constraint;
+    const btScalar step = c.step;
+    if (!(step > 0)) return;
+    if (j.softLimitDofs == 0 && j.driveDofs == 0 && j.appliedStep == step) return;
 
     for (int dof = 0; dof < 6; ++dof) {
-        const SoftJointLimitSpring& spring = LimitSpringOf(d, dof);
-        btScalar erp = dof < 3 ? kHardStopErp : angularLimitErp, cfm = 0;
-        if (MotionOf(d, dof) == JointMotion::Limited && spring.spring > 0) {
+        btScalar erp = dof < 3 ? kHardStopErp : btScalar(c.angularLimitErp), cfm = 0;
+        if (j.softLimitDofs & (1u << dof)) {
             // Implicit spring-damper on the limit row: erp = hk / (hk + c), and a mixing term
             // 1 / ((h²k + hc)·A) in Bullet's units, A the row's inverse effective mass.
+            const SoftJointLimitSpring& spring = LimitSpringOf(d, dof);
             btScalar h = step, k = spring.spring, damper = std::max(spring.damper, 0.0f);
             btScalar invMass = std::max(InverseEffectiveMass(j, dof), btScalar(1e-9));
             erp = h * k / (h * k + damper);
             cfm = 1 / ((h * h * k + h * damper) * invMass);
         }
-        // Through setParam: Bullet only keeps per-axis values whose flag it sets.
-        c.setParam(BT_CONSTRAINT_STOP_ERP, erp, dof);
-        c.setParam(BT_CONSTRAINT_STOP_CFM, cfm, dof);
-    }
-
-    if (hasDrive) {
-        btVector3 angles = TargetAngles(d);
-        for (int dof = 0; dof < 6; ++dof) {
-            if (!DriveActive(d, dof)) continue;
-            const JointDrive& drive = DriveOf(d, dof);
-            btScalar k = std::max(drive.positionSpring, 0.0f);
-            btScalar damper = std::max(drive.positionDamper, 0.0f);
-            if (std::isfinite(drive.maximumForce)) {
-                // Weaken the drive for this step when its spring would push harder than its cap.
-                btScalar error = dof < 3 ? c.getRelativePivotPosition(dof) - d.targetPosition[dof]
-                                         : c.getAngle(dof - 3) - angles[dof - 3];
-                btScalar push = std::abs(k * error);
-                btScalar cap = std::max(drive.maximumForce, 0.0f);
-                if (push > cap && push > 0) {
-                    k *= cap / push;
-                    damper *= cap / push;
-                }
-            }
-            // Bullet pushes a drive as one explicit impulse per step, which a stiff spring on a
-            // light limb overshoots. Solving the spring implicitly for the mass m the row moves
-            // gives the equivalent explicit values: with g = h(hk + c)/m, k' = k/(1 + g) and
-            // c' = (c + hk)/(1 + g). Stable at any stiffness; a soft drive barely changes.
-            const btScalar m = DriveEffectiveMass(j, dof);
-            if (m > 0) {
-                const btScalar h = step;
-                const btScalar g = h * (h * k + damper) / m;
-                const btScalar stiff = k / (1 + g);
-                damper = (damper + h * k) / (1 + g);
-                k = stiff;
-            }
-            c.setStiffness(dof, k, false);
-            c.setDamping(dof, damper, false);
+        // Through setParam: Bullet only keeps per-axis values whose flag it sets. A value Bullet
+        // holds already is not given again.
+        if (!(j.stopErp[dof] == erp)) {
+            c.setParam(BT_CONSTRAINT_STOP_ERP, erp, dof);
+            j.stopErp[dof] = erp;
+        }
+        if (!(j.stopCfm[dof] == cfm)) {
+            c.setParam(BT_CONSTRAINT_STOP_CFM, cfm, dof);
+            j.stopCfm[dof] = cfm;
         }
     }
+
+    for (int dof = 0; dof < 6; ++dof) {
+        if (!(j.driveDofs & (1u << dof))) continue;
+        const JointDrive& drive = DriveOf(d, dof);
+        btScalar k = std::max(drive.positionSpring, 0.0f);
+        btScalar damper = std::max(drive.positionDamper, 0.0f);
+        if (std::isfinite(drive.maximumForce)) {
+            // Weaken the drive for this step when its spring would push harder than its cap.
+            btScalar error = dof < 3 ? c.getRelativePivotPosition(dof) - d.targetPosition[dof]
+                                     : c.getAngle(dof - 3) - j.targetAngles[dof - 3];
+            btScalar push = std::abs(k * error);
+            btScalar cap = std::max(drive.maximumForce, 0.0f);
+            if (push > cap && push > 0) {
+                k *= cap / push;
+                damper *= cap / push;
+            }
+        }
+        // Bullet pushes a drive as one explicit impulse per step, which a stiff spring on a
+        // light limb overshoots. Solving the spring implicitly for the mass m the row moves
+        // gives the equivalent explicit values: with g = h(hk + c)/m, k' = k/(1 + g) and
+        // c' = (c + hk)/(1 + g). Stable at any stiffness; a soft drive barely changes.
+        const btScalar m = DriveEffectiveMass(j, dof);
+        if (m > 0) {
+            const btScalar h = step;
+            const btScalar g = h * (h * k + damper) / m;
+            const btScalar stiff = k / (1 + g);
+            damper = (damper + h * k) / (1 + g);
+            k = stiff;
+        }
+        c.setStiffness(dof, k, false);
+        c.setDamping(dof, damper, false);
+    }
     j.appliedStep = step;
+}
+
+void JointConstraint::getInfo1(btConstraintInfo1* info) {
+    // Bullet computes the frames, angles and axes at the solver's poses here; the tuning reads
+    // them and changes no row count.
+    btGeneric6DofSpring2Constraint::getInfo1(info);
+    TuneJoint(rec_);
 }
 
 void MeasureJointLoad(const JointRec& j, float& force, float& torque) {

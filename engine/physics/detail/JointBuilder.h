@@ -12,14 +12,17 @@ namespace engine::physics::detail {
 
 // A constraint for the joint's description at the bodies' current poses (fills the connected
 // anchor when it is auto-configured).
-std::unique_ptr<btGeneric6DofSpring2Constraint> BuildConstraint(JointRec& joint);
+std::unique_ptr<JointConstraint> BuildConstraint(JointRec& joint);
 
 // Limits, drives and targets from the description (run-time changes).
 void ApplyJointSettings(JointRec& joint);
 
-// Per-step tuning: soft limits for this step size, the error reduction of hard angular limits
-// and drive force caps.
+// The step about to be taken. The constraint tunes itself for it when the solver takes it up:
+// soft limits for this step size, the error reduction of hard angular limits and drive force caps.
 void PrepareJointStep(JointRec& joint, float step, float angularLimitErp);
+
+// That tuning, at the frames and angles the constraint last calculated.
+void TuneJoint(JointRec& joint);
 
 // Force (N) and torque (N·m) the joint exerted on its body during the last step.
 void MeasureJointLoad(const JointRec& joint, float& force, float& torque);

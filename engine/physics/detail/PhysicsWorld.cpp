@@ -376,9 +376,13 @@ bool PhysicsWorld::CastNearestShapes(const glm::vec3& origin, float radius, cons
     QueryFilter filter{layerMask, triggers};
     std::vector<ColliderId> nearest;
     // More shapes than the limit can only be in reach when the world holds that many.
-    if (static_cast<std::size_t>(maxShapes) < colliders_.Capacity()) {
-        const glm::vec3 along = direction / length * maxDistance;
-        detail::OverlapSphere(*world_, origin + along * 0.5f, maxDistance * 0.5f + radius, filter, nearest);
+    const glm::vec3 along = direction / length * maxDistance;
+    const glm::vec3 middle = origin + along * 0.5f;
+    const float reach = maxDistance * 0.5f + radius;
+    // Nor when fewer lie within the broadphase bounds the overlap test would look at.
+    if (static_cast<std::size_t>(maxShapes) < colliders_.Capacity() &&
+        detail::CountSphereCandidates(*world_, middle, reach, filter) > static_cast<std::size_t>(maxShapes)) {
+        detail::OverlapSphere(*world_, middle, reach, filter, nearest);
         if (nearest.size() > static_cast<std::size_t>(maxShapes)) {
             auto distance = [&](ColliderId id) {
                 const ColliderRec* c = Collider(id);

@@ -7,6 +7,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -65,16 +66,50 @@ struct BodyRec {
     }
 };
 
+struct JointRec;
+
+// A joint's constraint. It tunes its soft limits and drives when the solver takes it up for a
+// step, right after Bullet has worked out the joint frames and angles at the poses it solves
+// from: the frames are not computed twice, and a joint in a sleeping island costs nothing.
+class JointConstraint final : public btGeneric6DofSpring2Constraint {
+public:
+    JointConstraint(JointRec& rec, btRigidBody& a, btRigidBody& b, const btTransform& frameInA,
+                    const btTransform& frameInB)
+        : btGeneric6DofSpring2Constraint(a, b, frameInA, frameInB, RO_XYZ), rec_(rec) {}
+
+    void getInfo1(btConstraintInfo1* info) override;
+
+    // The step about to be taken and the error reduction of hard angular limits.
+    float step = 0.0f;
+    float angularLimitErp = 0.0f;
+
+private:
+    JointRec& rec_;
+};
+
 struct JointRec {
     JointId id;
     JointDesc desc;
     BodyRec* body = nullptr;
     BodyRec* connected = nullptr;  // null: the world
-    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    std::unique_ptr<JointConstraint> constraint;
     btJointFeedback feedback;
     bool broken = false;
     bool inWorld = false;      // constraint added to the Bullet world
     float appliedStep = 0.0f;  // step the soft limits were last tuned for
+    // Read from the description by the joint's settings, for the per-step tuning.
+    unsigned softLimitDofs = 0;  // bit per degree of freedom with a limit spring
+    unsigned driveDofs = 0;      // bit per degree of freedom with an active drive
+    btVector3 targetAngles{0, 0, 0};
+    // Stop values last given to Bullet per degree of freedom (NaN: none yet).
+    btScalar stopErp[6];
+    btScalar stopCfm[6];
+
+    JointRec() { ForgetStops(); }
+    void ForgetStops() {
+        for (int i = 0; i < 6; ++i)
+            stopErp[i] = stopCfm[i] = std::numeric_limits<btScalar>::quiet_NaN();
+    }
 };
 
 // The collider a contact or hit on `object` belongs to; `childIndex` is the compound child index

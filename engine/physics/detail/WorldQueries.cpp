@@ -128,6 +128,25 @@ struct Overlap : btCollisionWorld::ContactResultCallback {
     }
 };
 
+struct CountCandidates : btBroadphaseAabbCallback {
+    const QueryFilter& filter;
+    std::size_t count = 0;
+
+    explicit CountCandidates(const QueryFilter& f) : filter(f) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.AcceptsObject(o)) return true;
+        if (o.getUserIndex() == kObjectBody) {
+            for (const ColliderRec* c : static_cast<const BodyRec*>(o.getUserPointer())->colliders)
+                if (c->IsSolidOfBody() && filter.Accepts(*c)) ++count;
+        } else {
+            ++count;
+        }
+        return true;
+    }
+};
+
 bool Ray(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, btVector3& from,
          btVector3& to) {
     float len = glm::length(direction);
@@ -178,6 +197,18 @@ bool SphereCastClosest(btCollisionWorld& world, const glm::vec3& origin, float r
     hit = MakeHit(*cb.collider, cb.m_hitPointWorld, cb.m_hitNormalWorld,
                   cb.m_closestHitFraction * from.distance(to));
     return true;
+}
+
+std::size_t CountSphereCandidates(btCollisionWorld& world, const glm::vec3& center, float radius,
+                                  const QueryFilter& filter) {
+    if (!(radius > 0)) return 0;
+    // The bounds the overlap test gives its probe sphere, so the same objects are visited.
+    btSphereShape sphere(radius);
+    btVector3 lo, hi;
+    sphere.getAabb(btTransform(btQuaternion::getIdentity(), ToBt(center)), lo, hi);
+    CountCandidates cb(filter);
+    world.getBroadphase()->aabbTest(lo, hi, cb);
+    return cb.count;
 }
 
 void OverlapSphere(btCollisionWorld& world, const glm::vec3& center, float radius, const QueryFilter& filter,

@@ -30,6 +30,11 @@ bool SphereCastClosest(btCollisionWorld& world, const glm::vec3& origin, float r
                        const glm::vec3& direction, float maxDistance, const QueryFilter& filter,
                        RaycastHitData& hit);
 
+// How many colliders OverlapSphere could find at most: those the filter takes on objects whose
+// broadphase bounds meet the sphere's. Cheap next to the overlap test itself.
+std::size_t CountSphereCandidates(btCollisionWorld& world, const glm::vec3& center, float radius,
+                                  const QueryFilter& filter);
+
 // Colliders overlapping the sphere, each once, in discovery order.
 void OverlapSphere(btCollisionWorld& world, const glm::vec3& center, float radius, const QueryFilter& filter,
                    std::vector<ColliderId>& result);

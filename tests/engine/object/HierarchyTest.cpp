@@ -37,6 +37,49 @@ TEST(Transform, WorldPoseFollowsParent) {
     EXPECT_TRUE(Near(p->GetTransform()->InverseTransformPoint({3, 2, 3}), {0, 0, 1}));
 }
 
+// The world-to-local matrix is kept between changes; each kind of change must replace it.
+TEST(Transform, WorldToLocalFollowsEveryChangeAboveAndBelow) {
+    Application app;
+    auto* g = GameObject::Create("grand");
+    auto* p = GameObject::Create("p", g->GetTransform());
+    auto* c = GameObject::Create("c", p->GetTransform());
+    auto* other = GameObject::Create("other");
+    other->GetTransform()->SetPosition({0, 5, 0});
+    engine::Transform* t = c->GetTransform();
+    const Vector3 world(1, 2, 3);
+    auto roundTrip = [&] { return t->TransformPoint(t->InverseTransformPoint(world)); };
+    auto expectInverse = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const engine::Matrix4x4 product = t->LocalToWorldMatrix() * t->WorldToLocalMatrix();
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(product[col][row], col == row ? 1.0f : 0.0f, 1e-4f);
+        EXPECT_TRUE(Near(roundTrip(), world));
+    };
+    expectInverse("made");
+    t->SetLocalPosition({0, 0, 1});
+    expectInverse("own move");
+    EXPECT_TRUE(Near(t->InverseTransformPoint({0, 0, 1}), {0, 0, 0}));
+    p->GetTransform()->SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
+    expectInverse("parent turned");
+    g->GetTransform()->SetPosition({10, 0, 0});
+    expectInverse("grandparent moved");
+    EXPECT_TRUE(Near(t->InverseTransformPoint(t->Position()), {0, 0, 0}));
+    g->GetTransform()->SetLocalScale({2, 2, 2});
+    expectInverse("grandparent scaled");
+    t->SetParent(other->GetTransform(), false);
+    expectInverse("new parent");
+    EXPECT_TRUE(Near(t->InverseTransformPoint({0, 5, 1}), {0, 0, 0}));
+    // A child placed in world space through its parent's inverse lands where asked, after the
+    // parent moved again.
+    auto* d = GameObject::Create("d", other->GetTransform());
+    d->GetTransform()->SetPosition({1, 1, 1});
+    other->GetTransform()->SetPosition({0, -5, 0});
+    d->GetTransform()->SetPositionAndRotation({2, 2, 2}, Quaternion(1, 0, 0, 0));
+    EXPECT_TRUE(Near(d->GetTransform()->Position(), {2, 2, 2}));
+    EXPECT_TRUE(Near(d->GetTransform()->LocalPosition(), {2, 7, 2}));
+}
+
 TEST(Transform, SetParentKeepsWorldPoseOrLocalPose) {
     Application app;
     auto* p = GameObject::Create("p");

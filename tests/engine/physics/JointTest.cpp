@@ -247,3 +247,73 @@ TEST(JointTest, AngularLimitErpSetsHowMuchOfAnOvershootAStepTakesBack) {
         before = angle;
     }
 }
+
+namespace {
+
+// A body held to the world at its centre, turning about x within +-20 degrees; `spring` > 0
+// softens the limit.
+JointDesc LimitedTurn(BodyId body, float spring) {
+    JointDesc j;
+    j.body = body;
+    j.xMotion = j.yMotion = j.zMotion = JointMotion::Locked;
+    j.angularXMotion = JointMotion::Limited;
+    j.angularYMotion = j.angularZMotion = JointMotion::Locked;
+    j.lowAngularXLimit.limit = -20;
+    j.highAngularXLimit.limit = 20;
+    j.angularXLimitSpring.spring = spring;
+    j.angularXLimitSpring.damper = spring > 0 ? 20.0f : 0.0f;
+    return j;
+}
+
+float TurnDegrees(const PhysicsWorld& w, BodyId body) {
+    glm::quat q = w.BodyPose(body).rotation;
+    return glm::degrees(2.0f * std::atan2(q.x, q.w));
+}
+
+// Turned past the limit from rest, then one step of `dt`, after `warmUp` steps of `warmUpDt`
+// at rest (which move nothing).
+float OneStepBack(float spring, float dt, int warmUp, float warmUpDt, float erp = 0.2f,
+                  bool rebuild = false) {
+    PhysicsWorld w;
+    w.SetGravity({0, 0, 0});
+    w.SetAngularLimitErp(erp);
+    BodyId body = AddBox(w, {0, 0, 0}).body;
+    w.SetMaxAngularVelocity(body, 100);
+    JointId joint = w.CreateJoint(LimitedTurn(body, spring));
+    for (int i = 0; i < warmUp; ++i)
+        w.Step(warmUpDt);
+    if (rebuild) {
+        // A change that makes the joint's constraint again, in the same place.
+        JointDesc j = *w.GetJointDesc(joint);
+        j.enableCollision = !j.enableCollision;
+        w.SetJointDesc(joint, j);
+    }
+    w.SetBodyPose(body, Pose{{0, 0, 0}, glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0))});
+    w.Step(dt);
+    return TurnDegrees(w, body);
+}
+
+}  // namespace
+
+// Limits are tuned for the step being taken, whatever steps came before and whether or not the
+// joint's constraint was made again.
+TEST(JointTest, LimitTuningFollowsTheStepAndARebuiltConstraint) {
+    float hard = 0.0f;
+    for (float spring : {0.0f, 2000.0f}) {
+        SCOPED_TRACE(::testing::Message() << "limit spring " << spring);
+        const float fresh = OneStepBack(spring, kStep, 0, kStep);
+        EXPECT_LT(fresh, 39.0f) << "the limit pulls back";
+        if (spring == 0.0f) {
+            hard = fresh;
+        } else {
+            EXPECT_GT(std::abs(fresh - hard), 0.5f) << "the limit spring sets the pull, not the hard stop";
+        }
+        EXPECT_EQ(OneStepBack(spring, kStep, 3, kStep / 4), fresh) << "after shorter steps";
+        EXPECT_EQ(OneStepBack(spring, kStep, 3, kStep * 3), fresh) << "after longer steps";
+        EXPECT_EQ(OneStepBack(spring, kStep, 3, kStep, 0.2f, true), fresh) << "rebuilt";
+    }
+    // A hard limit's error reduction reaches a rebuilt constraint too.
+    const float firm = OneStepBack(0.0f, kStep, 2, kStep, 0.9f);
+    EXPECT_NEAR(firm, 40.0f - 20.0f * 0.9f, 1.0f);
+    EXPECT_EQ(OneStepBack(0.0f, kStep, 2, kStep, 0.9f, true), firm);
+}

@@ -130,6 +130,49 @@ TEST(QueriesTest, SphereCastAndOverlapSphere) {
     EXPECT_EQ(found[0], s.trigger);
 }
 
+// The nearest-shapes sweep behind particle collisions: with more colliders in reach than the
+// limit, only the nearest ones count, and each collider of a body counts on its own.
+TEST(QueriesTest, NearestShapesSweepCountsEachColliderOfABody) {
+    PhysicsWorld w;
+    w.SetGravity({0, 0, 0});
+    BodyId body = w.CreateBody(BodyDesc{});  // two boxes beside the start of the sweep
+    ColliderDesc left;
+    left.shape = BoxShape({1, 1, 1});
+    left.pose.position = {-1.2f, 0, 0};
+    left.layer = 4;
+    ColliderDesc right = left;
+    right.pose.position = {1.2f, 0, 0};
+    right.layer = 6;
+    w.CreateCollider(left, body);
+    w.CreateCollider(right, body);
+    ColliderDesc wall;  // on the path, farther from the start
+    wall.shape = BoxShape({4, 4, 1});
+    wall.pose.position = {0, 0, 3};
+    ColliderId wallId = w.CreateCollider(wall);
+    struct Case {
+        int maxShapes;
+        int mask;
+        bool hitsWall;
+    };
+    const Case cases[] = {
+        {3, kAll, true},             // all three in reach count
+        {2, kAll, false},            // the body's two boxes are the nearest two
+        {1, kAll, false},            //
+        {2, ~(1 << 6), true},        // a box the mask leaves out takes no place
+        {1, ~((1 << 4) | (1 << 6)), true},  // nor does a body the mask leaves out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "max " << c.maxShapes << " mask " << c.mask);
+        RaycastHitData hit;
+        const bool found =
+            w.CastNearestShapes({0, 0, 0}, 0.1f, {0, 0, 1}, 5, c.mask, TriggerQuery::Ignore, c.maxShapes, hit);
+        EXPECT_EQ(found, c.hitsWall);
+        if (found) {
+            EXPECT_EQ(hit.collider, wallId);
+        }
+    }
+}
+
 TEST(QueriesTest, ClosestPointAndBounds) {
     PhysicsWorld w;
     ColliderDesc box;
