@@ -188,8 +188,9 @@ TEST(VoxelSkin, EverySkinStartsFromThePartsOwnCubesAndTheMeshFollowsThem) {
         applier->SetSkin(step.skin, step.hideOthers);
         if (step.cubes) {
             EXPECT_EQ(static_cast<std::size_t>(cubes->Count()), step.cubes);
+        } else {
+            EXPECT_GT(cubes->Count(), 8);
         }
-        else EXPECT_GT(cubes->Count(), 8);
         EXPECT_EQ(Bluish(cubes->Get(3).color), step.bluish);
         EXPECT_EQ(renderer->Enabled(), step.enabled);
         ASSERT_NE(filter->SharedMesh(), nullptr);
