@@ -64,7 +64,9 @@
 #include "game/core/assetlinks/GuidMapper.h"
 #include "game/core/input/CommonInputReader.h"
 #include "game/core/input/NewInputInfo.h"
+#include "game/core/pools/PoolUtils.h"
 #include "game/core/time/TimeManager.h"
+#include "game/flow/LocalGameInitializeEntity.h"
 #include "game/levels/CommonLocationsSettings.h"
 
 namespace {
@@ -617,6 +619,11 @@ FightResult Fight(const std::string& levelName, double capSeconds, Mirror mirror
     // service (and the scene locator it reads) would otherwise be made from templates at the
     // first strong hit, inside the timed frames.
     Quorvin::TimeManager::Instance();
+    // The game's start-up fills the pools of what fights spawn again and again (the voxel debris
+    // bursts); without it the first hits would build their copies inside the timed frames.
+    if (auto* startup = engine::Resources::Load<GameLoading::LocalGameInitializeEntity>("Startup/LocalGame"))
+        for (const Quorvin::PoolInitializeInfo& pool : startup->InitializeInfos())
+            Quorvin::PoolUtils::Initialize(pool, false);
     level->Initialize();
     level->StartLevel();
     app.Step();

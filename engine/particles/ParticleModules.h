@@ -151,6 +151,16 @@ inline std::span<const engine::EnumName<ParticleSystemCollisionType>> EnumNames(
     return names;
 }
 
+// World collisions: High sweeps the particle's sphere; Low casts a ray along the path, stretched
+// by the radius, and sets the particle back off the surface by the radius - exact for a particle
+// falling straight onto a surface, close for others, and far cheaper for many small particles.
+enum class ParticleSystemCollisionQuality { High = 0, Low = 1 };
+inline std::span<const engine::EnumName<ParticleSystemCollisionQuality>> EnumNames(ParticleSystemCollisionQuality) {
+    static constexpr engine::EnumName<ParticleSystemCollisionQuality> names[] = {
+        {ParticleSystemCollisionQuality::High, "High"}, {ParticleSystemCollisionQuality::Low, "Low"}};
+    return names;
+}
+
 // A collision plane: through the transform, facing its up, when set; else point / normal.
 struct ParticleCollisionPlane {
     void Serialize(engine::Archive& ar);
@@ -163,6 +173,7 @@ struct CollisionModule {
     void Serialize(engine::Archive& ar);
     bool enabled = false;
     ParticleSystemCollisionType type = ParticleSystemCollisionType::Planes;
+    ParticleSystemCollisionQuality quality = ParticleSystemCollisionQuality::High;
     std::vector<ParticleCollisionPlane> planes;
     float dampen = 0.0f;        // 0..1 speed lost at a hit
     float bounce = 1.0f;        // share of the normal speed kept, reversed

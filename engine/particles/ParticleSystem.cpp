@@ -365,9 +365,15 @@ bool ParticleSystem::Collide(Particle& p, const Vector3& from, Vector3& to,
     } else {
         const ParticleWorldCollider& collider =
             collision.worldCollider ? collision.worldCollider : GlobalCollider();
+        ParticleCollisionQuery query{worldFrom, worldTo, radius, collision.collidesWith, collision.maxCollisionShapes};
+        if (collision.quality == ParticleSystemCollisionQuality::Low && radius > 0.0f) {
+            const Vector3 move = worldTo - worldFrom;
+            const float length = vec3::Magnitude(move);
+            if (length > 0.0f) query.to = worldTo + move * (radius / length);
+            query.radius = 0.0f;
+        }
         ParticleCollisionHit h;
-        if (collider &&
-            collider({worldFrom, worldTo, radius, collision.collidesWith, collision.maxCollisionShapes}, h)) {
+        if (collider && collider(query, h)) {
             normal = vec3::Normalized(h.normal);
             worldTo = h.point + normal * radius;
             other = h.collider;
@@ -471,6 +477,7 @@ void CollisionModule::Serialize(Archive& ar) {
     static const CollisionModule d;
     ar.Field("_enabled", enabled, d.enabled);
     ar.Field("_type", type, d.type);
+    ar.Field("_quality", quality, d.quality);
     ar.Field("_planes", planes);
     ar.Field("_dampen", dampen, d.dampen);
     ar.Field("_bounce", bounce, d.bounce);

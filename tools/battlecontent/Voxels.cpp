@@ -122,6 +122,8 @@ GameObject* BuildVoxelBreakParticle(const std::shared_ptr<engine::Material>& vox
     particles->shape.randomDirectionAmount = 0.2f;
     particles->collision.enabled = true;
     particles->collision.type = engine::ParticleSystemCollisionType::World;
+    // Hundreds of small cubes: a ray each is close enough and far cheaper than a sphere sweep.
+    particles->collision.quality = engine::ParticleSystemCollisionQuality::Low;
     particles->collision.collidesWith = 1 << kDefaultLayer;
     particles->collision.bounce = 0.3f;
     particles->collision.dampen = 0.4f;
