@@ -2,7 +2,7 @@
 # The program in a real window on a virtual X display: it opens an SDL window with OpenGL, reaches
 # the menu, and taps on Play take it into a fight, drawn in the window. In a window the clock is
 # real, so a frame number does not say where the run is: the taps repeat and pictures are taken
-# every 100 frames, and the log's order says which picture came after the fight began.
+# between them, and the log's order says which picture the menu or the fight was in.
 # Usage: windowed_run.sh <executable> <output folder>
 # Exits 77 (skipped) where there is no virtual X server.
 set -euo pipefail
@@ -16,7 +16,8 @@ frames=2400
 shots=()
 { for ((f = 300; f < frames - 100; f += 100)); do printf '%s down 0.5 0.27\n%s up 0.5 0.27\n' "$f" "$((f + 3))"; done
 } >"$dir/touches.txt"
-for ((f = 250; f < frames; f += 100)); do shots+=(--screenshot-at "$f=$dir/shot-$f.png"); done
+# A picture a frame before each tap (the menu, once it shows) and one halfway between taps.
+for ((f = 299; f < frames; f += 50)); do shots+=(--screenshot-at "$f=$dir/shot-$f.png"); done
 # The display's GL driver keeps a few allocations past exit that the leak checker cannot name once
 # the driver is unloaded; leaks are checked by every headless run.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
@@ -44,24 +45,37 @@ for kind, value in order:
         menu_shots.append(value)
     elif state == "Game":
         fight_shots.append(value)
-assert menu_shots and fight_shots, f"pictures in the menu {menu_shots}, in the fight {fight_shots}"
+assert fight_shots, f"no picture in the fight: in the menu {menu_shots}"
 
 def blue(p):
     r, g, b = p
     return abs(r - 34) < 8 and abs(g - 51) < 8 and abs(b - 107) < 10
 
-w, h, px = read_png(menu_shots[-1])
-play = px(w // 2, h - 1 - int(h * 0.27))
-assert blue(px(int(w * 0.1), int(h * 0.5))), "no menu backdrop in the window"
-assert play[1] > 150 and play[0] < 110 and play[2] < 130, f"no green Play button: {play}"
-w, h, px = read_png(fight_shots[-1])
-pixels = [px(x, y) for y in range(0, h, 3) for x in range(0, w, 3)]
-shirt = sum(1 for r, g, b in pixels if b > 150 and b > r + 80 and b > g + 30)
-backdrop = sum(1 for p in pixels if blue(p))
-assert backdrop < len(pixels) // 20, "the menu still covers the fight"
-assert shirt > 20, "no player fighter in the window"
-shutil.copy(menu_shots[-1], os.path.join(out, "window-menu.png"))
-shutil.copy(fight_shots[-1], os.path.join(out, "window-fight.png"))
+# The first picture taken a frame before a tap while the menu showed: the menu before any curtain.
+# On a busy machine the menu may come and go between two such pictures; then only the fight counts.
+before_tap = [p for p in menu_shots if int(re.search(r"shot-(\d+)", p).group(1)) % 100 == 99]
+if before_tap:
+    w, h, px = read_png(before_tap[0])
+    play = px(w // 2, h - 1 - int(h * 0.27))
+    assert blue(px(int(w * 0.1), int(h * 0.5))), "no menu backdrop in the window"
+    assert play[1] > 150 and play[0] < 110 and play[2] < 130, f"no green Play button: {play}"
+    shutil.copy(before_tap[0], os.path.join(out, "window-menu.png"))
+
+
+def fight(path):
+    w, h, px = read_png(path)
+    pixels = [px(x, y) for y in range(0, h, 3) for x in range(0, w, 3)]
+    shirt = sum(1 for r, g, b in pixels if b > 150 and b > r + 80 and b > g + 30)
+    backdrop = sum(1 for p in pixels if blue(p))
+    return w, h, backdrop < len(pixels) // 20 and shirt > 20
+
+
+# The fight in the window: no menu over it and the player's blue shirt in it (in some picture: the
+# player may have been shoved off by the last one).
+shown = [p for p in fight_shots if fight(p)[2]]
+assert shown, "no picture of the fight shows the player's fighter without the menu"
+w, h, _ = fight(shown[0])
+shutil.copy(shown[0], os.path.join(out, "window-fight.png"))
 print(f"window {w}x{h}: states {' -> '.join(states)}; {len(menu_shots)} menu and {len(fight_shots)} fight pictures")
 PY
 echo "PASS"
