@@ -233,37 +233,13 @@ TEST(ParticleSystem, FallsOntoTheGroundPlaneAndReportsTheHit) {
     EXPECT_EQ(fragile->particleCount(), 0);
 }
 
-TEST(ParticleSystem, WorldCollisionGoesThroughTheHook) {
-    int queries = 0;
-    Application app(Sixteenths());
-    ParticleSystem* ps = MakeBurst(2, 10.0f);
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.gravityModifier = 1.0f;
-    ps->main.startSpeed = 0.0f;
-    ps->collision.enabled = true;
-    ps->collision.type = engine::ParticleSystemCollisionType::World;
-    ps->collision.maxCollisionShapes = 2;
-    ps->collision.bounce = 0.0f;
-    ps->collision.worldCollider = [&](const engine::ParticleCollisionQuery& q,
-                                      engine::ParticleCollisionHit& hit) {
-        ++queries;
-        EXPECT_EQ(q.maxCollisionShapes, 2);
-        if (q.to.y - q.radius > -1.0f) return false;
-        hit.point = Vector3(q.to.x, -1.0f, q.to.z);
-        hit.normal = Vector3(0, 1, 0);
-        return true;
-    };
-    app.RunFrames(32);
-    EXPECT_GT(queries, 0);
-    for (const Particle& p : Read(ps))
-        EXPECT_NEAR(p.position.y, -0.9f, 1e-4f);
-}
-
-// Both qualities leave a particle dropped onto a surface resting its radius above it; the low one
-// asks the collider for a ray that reaches a radius past the step.
-TEST(ParticleSystem, LowQualityWorldCollisionCastsAStretchedRayAndRestsAsHighDoes) {
+// World collisions ask the hook; either quality leaves a particle dropped onto the floor resting
+// its radius above it. The high one sweeps the particle's sphere, the low one asks for a ray that
+// reaches a radius past the step.
+TEST(ParticleSystem, WorldCollisionGoesThroughTheHookAtEitherQuality) {
     for (auto quality : {engine::ParticleSystemCollisionQuality::High, engine::ParticleSystemCollisionQuality::Low}) {
         SCOPED_TRACE(static_cast<int>(quality));
+        int queries = 0;
         Application app(Sixteenths());
         ParticleSystem* ps = MakeBurst(2, 10.0f);
         ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
@@ -271,11 +247,14 @@ TEST(ParticleSystem, LowQualityWorldCollisionCastsAStretchedRayAndRestsAsHighDoe
         ps->main.startSpeed = 0.0f;
         ps->collision.enabled = true;
         ps->collision.type = engine::ParticleSystemCollisionType::World;
+        ps->collision.maxCollisionShapes = 2;
         ps->collision.bounce = 0.0f;
         ps->collision.quality = quality;
         float radius = -1.0f;
         bool stretched = true;
         ps->collision.worldCollider = [&](const engine::ParticleCollisionQuery& q, engine::ParticleCollisionHit& hit) {
+            ++queries;
+            EXPECT_EQ(q.maxCollisionShapes, 2);
             radius = q.radius;
             // A ray ends a radius (half the particle's size, 0.1) past where the particle goes.
             if (q.radius == 0.0f) stretched = stretched && q.from.y - q.to.y > 0.1f - 1e-5f;
@@ -287,6 +266,7 @@ TEST(ParticleSystem, LowQualityWorldCollisionCastsAStretchedRayAndRestsAsHighDoe
             return true;
         };
         app.RunFrames(32);
+        EXPECT_GT(queries, 0);
         if (quality == engine::ParticleSystemCollisionQuality::Low) {
             EXPECT_EQ(radius, 0.0f);
             EXPECT_TRUE(stretched);
