@@ -427,7 +427,8 @@ FighterBody BuildFighterBody(const FighterLook& look, ContentFiles& files,
     out.weaponPoint->SetLocalRotation(engine::quat::Euler(-10.0f, -25.0f, 0.0f));
     const PartSpec& head = layout[Head];
     out.height = head.centre.y + head.cells.y * head.cell * 0.5f;
-    out.infoPoint = point("InfoPoint", out.root->GetTransform(), Vector3(0, out.height + 0.35f, 0));
+    // Above the head, clear of hair and hats.
+    out.infoPoint = point("InfoPoint", out.root->GetTransform(), Vector3(0, out.height + 0.45f, 0));
     return out;
 }
 
