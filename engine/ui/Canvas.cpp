@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/VectorMath.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -33,8 +35,8 @@ Canvas* EnabledCanvasOn(const GameObject* g) {
     return nullptr;
 }
 
-int ModeRank(const Canvas* c) {
-    switch (c->EffectiveRenderMode()) {
+int ModeRank(RenderMode mode) {
+    switch (mode) {
         case RenderMode::WorldSpace:
             return 0;
         case RenderMode::ScreenSpaceCamera:
@@ -120,12 +122,12 @@ Canvas* Canvas::SortingCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
-RenderMode Canvas::EffectiveRenderMode() const {
-    const Canvas* root = RootCanvas();
-    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->WorldCamera())
-        return RenderMode::ScreenSpaceOverlay;
-    return root->renderMode_;
+RenderMode Canvas::ModeAsRoot() const {
+    if (renderMode_ == RenderMode::ScreenSpaceCamera && !WorldCamera()) return RenderMode::ScreenSpaceOverlay;
+    return renderMode_;
 }
+
+RenderMode Canvas::EffectiveRenderMode() const { return RootCanvas()->ModeAsRoot(); }
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
@@ -142,7 +144,9 @@ void Canvas::UpdateWorldTextScale() {
     RectTransform* rt = GetRectTransform();
     if (!camera || !rt) return;
     const Vector3 centre = rt->TransformPoint(Vector3(rt->GetRect().center(), 0.0f));
-    const float distance = camera->WorldToScreenPoint(centre).z;
+    // The depth along the view, without building the camera's projection for one number.
+    const Transform* eye = camera->GetTransform();
+    const float distance = vec3::Dot(centre - eye->Position(), eye->Forward());
     const CameraLens& lens = camera->Lens();
     const float viewHeight = lens.orthographic
                                  ? 2.0f * lens.orthographicSize
@@ -193,7 +197,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     };
     std::vector<Keyed> keyed;
     for (Canvas* c : Registry())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) keyed.push_back({ModeRank(c), c->sortingOrder_, c});
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) keyed.push_back({ModeRank(c->ModeAsRoot()), c->sortingOrder_, c});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.order < b.order;

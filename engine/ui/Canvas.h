@@ -98,6 +98,8 @@ public:
     void OnTransformParentChanged() override;
 
 private:
+    // The mode this canvas draws in as a root: a camera canvas without a camera is an overlay.
+    RenderMode ModeAsRoot() const;
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

@@ -121,11 +121,14 @@ class GameObject;
 }
 
 namespace engine::ui {
-// The transform as a rect transform, or null. The exact-type check comes first: it is much
-// cheaper than a full cast, and UI walks ask this for every element every frame.
+// The transform as a rect transform, or null. The exact-type checks come first: they are much
+// cheaper than a full cast, and UI walks ask this for every element (and world-space canvases for
+// every plain object above them) every frame.
 inline RectTransform* AsRectTransform(const Transform* t) {
     if (!t) return nullptr;
-    if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(const_cast<Transform*>(t));
+    const std::type_info& type = typeid(*t);
+    if (type == typeid(RectTransform)) return static_cast<RectTransform*>(const_cast<Transform*>(t));
+    if (type == typeid(Transform)) return nullptr;
     return dynamic_cast<RectTransform*>(const_cast<Transform*>(t));
 }
 

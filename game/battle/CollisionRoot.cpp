@@ -268,7 +268,10 @@ bool CollisionRoot::Calculate_COM() {
     int count = 0;
     for (const auto& ref : _rigs) {
         if (CharacterPartEntity* rig = ref.Get()) {
-            sum += rig->GetTransform()->Position();
+            // A moving body's pose is at hand in the physics world; its transform would have to
+            // work its world matrix out again after every write-back.
+            engine::Rigidbody* body = rig->Rigidbody();
+            sum += body && !body->IsKinematic() ? body->Position() : rig->GetTransform()->Position();
             ++count;
         }
     }

@@ -86,6 +86,7 @@ void Scheduler::Process(std::vector<Waiter>& list, bool endOfFrame) {
     std::vector<Waiter> current;
     current.swap(list);
     std::vector<Waiter> keep;
+    keep.reserve(current.size());  // most waits are not ready yet and stay
     for (std::size_t i = 0; i < current.size(); ++i) {
         Waiter& w = current[i];
         if (w.routine) {
