@@ -220,34 +220,6 @@ TEST(JointTest, DestroyingABodyTakesItsJointsAlong) {
     EXPECT_LT(w.BodyPose(b.body).position.y, 5.0f);
 }
 
-// A body turned past its hard limit comes back by about the set share of the overshoot per step.
-TEST(JointTest, AngularLimitErpSetsHowMuchOfAnOvershootAStepTakesBack) {
-    EXPECT_FLOAT_EQ(PhysicsWorld().AngularLimitErp(), 0.2f);
-    float before = 1e9f;
-    for (float erp : {0.1f, 0.5f, 0.9f}) {
-        PhysicsWorld w;
-        w.SetGravity({0, 0, 0});
-        w.SetAngularLimitErp(erp);
-        BodyId body = AddBox(w, {0, 0, 0}).body;
-        w.SetMaxAngularVelocity(body, 100);  // the correction is fast: no cap on it
-        JointDesc j;  // to the world at the body's centre, turning about x only, +-20 degrees
-        j.body = body;
-        j.xMotion = j.yMotion = j.zMotion = JointMotion::Locked;
-        j.angularXMotion = JointMotion::Limited;
-        j.angularYMotion = j.angularZMotion = JointMotion::Locked;
-        j.lowAngularXLimit.limit = -20;
-        j.highAngularXLimit.limit = 20;
-        w.CreateJoint(j);
-        w.SetBodyPose(body, Pose{{0, 0, 0}, glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0))});
-        w.Step(kStep);
-        glm::quat q = w.BodyPose(body).rotation;
-        float angle = glm::degrees(2.0f * std::atan2(q.x, q.w));
-        EXPECT_NEAR(angle, 40.0f - 20.0f * erp, 1.0f) << erp;
-        EXPECT_LT(angle, before) << erp;
-        before = angle;
-    }
-}
-
 namespace {
 
 // A body held to the world at its centre, turning about x within +-20 degrees; `spring` > 0
@@ -294,6 +266,28 @@ float OneStepBack(float spring, float dt, int warmUp, float warmUpDt, float erp 
 }
 
 }  // namespace
+
+// A body turned past its hard limit comes back by about the set share of the overshoot per step.
+TEST(JointTest, AngularLimitErpSetsHowMuchOfAnOvershootAStepTakesBack) {
+    EXPECT_FLOAT_EQ(PhysicsWorld().AngularLimitErp(), 0.2f);
+    float before = 1e9f;
+    for (float erp : {0.1f, 0.5f, 0.9f}) {
+        PhysicsWorld w;
+        w.SetGravity({0, 0, 0});
+        w.SetAngularLimitErp(erp);
+        BodyId body = AddBox(w, {0, 0, 0}).body;
+        w.SetMaxAngularVelocity(body, 100);  // the correction is fast: no cap on it
+        w.CreateJoint(LimitedTurn(body, 0.0f));
+        w.SetBodyPose(body, Pose{{0, 0, 0}, glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0))});
+        w.Step(kStep);
+        glm::quat q = w.BodyPose(body).rotation;
+        float angle = glm::degrees(2.0f * std::atan2(q.x, q.w));
+        EXPECT_NEAR(angle, 40.0f - 20.0f * erp, 1.0f) << erp;
+        EXPECT_LT(angle, before) << erp;
+        before = angle;
+    }
+}
+
 
 // Limits are tuned for the step being taken, whatever steps came before and whether or not the
 // joint's constraint was made again.
